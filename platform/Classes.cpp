@@ -1,0 +1,77 @@
+#include "Classes.h"
+
+#include <QMetaMethod>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray SignatureOf(const QByteArray &Method) { return Method + "(TObject*)"; }
+
+}  // namespace
+
+bool TNotifyEvent::CanBind(const QObject *Target, const QByteArray &Method) {
+  return Target && !Method.isEmpty() &&
+         Target->metaObject()->indexOfMethod(SignatureOf(Method).constData()) >= 0;
+}
+
+void TNotifyEvent::operator()(TObject *Sender) const {
+  if (FCode) {
+    FCode(Sender);
+    return;
+  }
+  if (!FTarget) return;
+  const QMetaObject *Meta = FTarget->metaObject();
+  const int Index = Meta->indexOfMethod(SignatureOf(FMethod).constData());
+  if (Index >= 0) Meta->method(Index).invoke(FTarget.data(), Qt::DirectConnection, Q_ARG(TObject *, Sender));
+}
+
+TComponent::TComponent(TComponent *AOwner) : TPersistent(AOwner), FOwner(AOwner) {
+  if (FOwner) FOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::SetName(const QString &Value) {
+  FName = Value;
+  setObjectName(Value);
+}
+
+TComponent *TComponent::FindComponent(const QString &AName) const {
+  if (AName.isEmpty()) return nullptr;
+  for (TComponent *C : FComponents)
+    if (C->FName.compare(AName, Qt::CaseInsensitive) == 0) return C;
+  return nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  // A component may free others as it goes (a control frees its child
+  // controls), so take from the end until nothing is left.
+  while (!FComponents.empty()) delete FComponents.back();
+}
+
+void TComponent::InsertComponent(TComponent *AComponent) { FComponents.push_back(AComponent); }
+
+void TComponent::RemoveComponent(TComponent *AComponent) {
+  auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
+  if (It != FComponents.end()) FComponents.erase(It);
+  AComponent->FOwner = nullptr;
+}
+
+void TStrings::SetStrings(const QStringList &Value) {
+  FStrings = Value;
+  emit Changed();
+}
+
+void TStrings::Add(const QString &S) {
+  FStrings.append(S);
+  emit Changed();
+}
+
+void TStrings::Clear() {
+  FStrings.clear();
+  emit Changed();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Components with owners, bound event handlers, string lists and the
+// rectangle types every other unit shares.
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct TPoint {
+  int X = 0, Y = 0;
+};
+
+struct TSize {
+  int cx = 0, cy = 0;
+};
+
+// Left, top, right, bottom; right and bottom are exclusive.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  friend bool operator==(const TRect &, const TRect &) = default;
+};
+
+inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
+
+class TObject : public QObject {
+  Q_OBJECT
+public:
+  explicit TObject(QObject *Parent = nullptr) : QObject(Parent) {}
+};
+
+// Something that stores its state in a form (a font, a string list).
+class TPersistent : public TObject {
+  Q_OBJECT
+public:
+  explicit TPersistent(QObject *Parent = nullptr) : TObject(Parent) {}
+};
+
+// An event handler: a method of some object, found by name, or any callable.
+// A handler bound by name is what a stored form writes back (OnClick = Button1Click);
+// a callable bound in code is not stored.
+class TNotifyEvent {
+public:
+  TNotifyEvent() = default;
+  // Binds Target's slot or Q_INVOKABLE method Method(TObject *Sender).
+  TNotifyEvent(QObject *Target, const QByteArray &Method) : FTarget(Target), FMethod(Method) {}
+  TNotifyEvent(std::function<void(TObject *)> Code) : FCode(std::move(Code)) {}
+
+  explicit operator bool() const { return FCode || (FTarget && !FMethod.isEmpty()); }
+  void operator()(TObject *Sender) const;
+
+  QObject *Target() const { return FTarget; }
+  const QByteArray &Method() const { return FMethod; }
+  // True when Target has a method named Method that takes a TObject *.
+  static bool CanBind(const QObject *Target, const QByteArray &Method);
+
+  friend bool operator==(const TNotifyEvent &A, const TNotifyEvent &B) {
+    return !A.FCode && !B.FCode && A.FTarget == B.FTarget && A.FMethod == B.FMethod;
+  }
+
+private:
+  QPointer<QObject> FTarget;
+  QByteArray FMethod;
+  std::function<void(TObject *)> FCode;
+};
+Q_DECLARE_METATYPE(TNotifyEvent)
+
+// The base of everything a form holds. The owner frees what it owns, in
+// reverse creation order, and keeps it in creation order meanwhile.
+class TComponent : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(QString Name READ Name WRITE SetName)
+  Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+  Q_CLASSINFO("default Tag", "0")
+public:
+  Q_INVOKABLE explicit TComponent(TComponent *AOwner);
+  ~TComponent() override;
+
+  QString Name() const { return FName; }
+  virtual void SetName(const QString &Value);
+  int Tag() const { return FTag; }
+  void SetTag(int Value) { FTag = Value; }
+
+  TComponent *Owner() const { return FOwner; }
+  int ComponentCount() const { return int(FComponents.size()); }
+  TComponent *Components(int Index) const { return FComponents.at(size_t(Index)); }
+  // The owned component of that name (names compare without regard to case), or nullptr.
+  TComponent *FindComponent(const QString &AName) const;
+  // Frees every owned component, the last created first.
+  void DestroyComponents();
+
+  // True while a stored form is being read into this component.
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool Value) { FLoading = Value; }
+
+private:
+  void InsertComponent(TComponent *AComponent);
+  void RemoveComponent(TComponent *AComponent);
+
+  QString FName;
+  int FTag = 0;
+  TComponent *FOwner = nullptr;
+  std::vector<TComponent *> FComponents;
+  bool FLoading = false;
+};
+
+// A list of strings, stored as "Items.Strings = ( ... )".
+class TStrings : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(QStringList Strings READ Strings WRITE SetStrings)
+  Q_CLASSINFO("default Strings", "()")
+public:
+  explicit TStrings(QObject *Parent = nullptr) : TPersistent(Parent) {}
+
+  const QStringList &Strings() const { return FStrings; }
+  void SetStrings(const QStringList &Value);
+  int Count() const { return int(FStrings.size()); }
+  QString operator[](int Index) const { return FStrings.value(Index); }
+  void Add(const QString &S);
+  void Clear();
+  // The lines joined by line feeds.
+  QString Text() const { return FStrings.join(QLatin1Char('\n')); }
+
+signals:
+  void Changed();
+
+private:
+  QStringList FStrings;
+};

@@ -1,0 +1,382 @@
+#include "Controls.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+Qt::CursorShape CursorShape(TCursor Cursor) {
+  switch (Cursor) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSize: return Qt::SizeAllCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+template <typename T>
+void EraseFrom(std::vector<T *> &List, const void *Item) {
+  List.erase(std::remove(List.begin(), List.end(), Item), List.end());
+}
+
+}  // namespace
+
+// The widget of a self-painting control: each paint binds the control's canvas.
+class TCustomControlWidget : public QWidget {
+public:
+  TCustomControlWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+  TCustomControl *FControl = nullptr;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    if (!FControl) return;
+    QPainter Painter(this);
+    FControl->PaintWindow(&Painter);
+  }
+};
+
+TControl::TControl(TComponent *AOwner, QWidget *AHandle)
+    : TComponent(AOwner), FHandle(AHandle), FFont(new TFont(this)) {
+  FHandle->installEventFilter(this);
+  connect(FFont, &TFont::Changed, this, [this] {
+    if (!FFollowingParent) FParentFont = false;
+    FontChanged();
+  });
+}
+
+TControl::~TControl() {
+  if (FHandle) FHandle->removeEventFilter(this);
+  if (FParent) FParent->RemoveControl(this);
+  delete FHandle.data();
+}
+
+void TControl::SetParent(TWinControl *AParent) {
+  if (AParent == FParent) return;
+  if (FParent) FParent->RemoveControl(this);
+  FParent = AParent;
+  if (!FHandle) return;
+  if (!FParent) {
+    FHandle->hide();
+    FHandle->setParent(nullptr);
+    return;
+  }
+  FParent->InsertControl(this);
+  FHandle->setParent(FParent->Handle());
+  FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+  FHandle->setVisible(FVisible);
+  ParentFontChanged();
+  ParentColorChanged();
+  ApplyToolTip();
+  if (FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const bool Resize = AWidth != FWidth || AHeight != FHeight;
+  FLeft = ALeft;
+  FTop = ATop;
+  FWidth = AWidth;
+  FHeight = AHeight;
+  if (FHandle) FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+  if (Resize) Resized();
+  if (FAlign != alNone && FParent) FParent->AlignControls();
+}
+
+void TControl::SetCursor(TCursor Value) {
+  FCursor = Value;
+  if (!FHandle) return;
+  if (Value == crDefault)
+    FHandle->unsetCursor();
+  else
+    FHandle->setCursor(CursorShape(Value));
+}
+
+void TControl::SetHint(const QString &Value) {
+  FHint = Value;
+  ApplyToolTip();
+}
+
+void TControl::SetShowHint(bool Value) {
+  FShowHint = Value;
+  FParentShowHint = false;
+  ApplyToolTip();
+}
+
+void TControl::SetParentShowHint(bool Value) {
+  FParentShowHint = Value;
+  ApplyToolTip();
+}
+
+void TControl::ApplyToolTip() {
+  if (FParentShowHint && FParent) FShowHint = FParent->ShowHint();
+  // Wrapped as rich text of escaped characters, so a hint never reads as markup.
+  if (FHandle)
+    FHandle->setToolTip(FShowHint && !FHint.isEmpty()
+                            ? QStringLiteral("<qt>") + FHint.toHtmlEscaped() + QStringLiteral("</qt>")
+                            : QString());
+  if (auto *Win = qobject_cast<TWinControl *>(this))
+    for (int I = 0; I < Win->ControlCount(); ++I)
+      if (Win->Controls(I)->FParentShowHint) Win->Controls(I)->ApplyToolTip();
+}
+
+void TControl::SetAlign(TAlign Value) {
+  FAlign = Value;
+  if (FParent) FParent->AlignControls();
+}
+
+void TControl::SetVisible(bool Value) {
+  FVisible = Value;
+  if (FHandle && FParent) FHandle->setVisible(Value);
+  if (FParent && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool Value) {
+  FEnabled = Value;
+  if (FHandle) FHandle->setEnabled(Value);
+}
+
+void TControl::SetCaption(const QString &Value) {
+  FCaption = Value;
+  TextChanged();
+  Invalidate();
+}
+
+void TControl::SetColor(TColor Value) {
+  FColor = Value;
+  if (!FFollowingParent) FParentColor = false;
+  ColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+  FParentColor = Value;
+  ParentColorChanged();
+}
+
+void TControl::SetParentFont(bool Value) {
+  FParentFont = Value;
+  ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!FParentFont || !FParent) return;
+  FFollowingParent = true;
+  FFont->Assign(FParent->Font());
+  FFollowingParent = false;
+}
+
+void TControl::ParentColorChanged() {
+  if (!FParentColor || !FParent) return;
+  FFollowingParent = true;
+  SetColor(FParent->Color());
+  FFollowingParent = false;
+}
+
+void TControl::FontChanged() {
+  if (FHandle) {
+    FHandle->setFont(FFont->Handle());
+    QPalette Palette = FHandle->palette();
+    // System colours stay with the theme; only a fixed colour is pinned.
+    if (FFont->Color() >= 0) {
+      const QColor Text = ToQColor(FFont->Color());
+      for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        Palette.setColor(Role, Text);
+      FHandle->setPalette(Palette);
+    }
+  }
+  if (auto *Win = qobject_cast<TWinControl *>(this))
+    for (int I = 0; I < Win->ControlCount(); ++I) Win->Controls(I)->ParentFontChanged();
+  Invalidate();
+}
+
+void TControl::ColorChanged() {
+  if (FHandle && FColor >= 0) {
+    QPalette Palette = FHandle->palette();
+    Palette.setColor(FHandle->backgroundRole(), ToQColor(FColor));
+    FHandle->setPalette(Palette);
+  }
+  if (auto *Win = qobject_cast<TWinControl *>(this))
+    for (int I = 0; I < Win->ControlCount(); ++I) Win->Controls(I)->ParentColorChanged();
+  Invalidate();
+}
+
+void TControl::Invalidate() {
+  if (FHandle) FHandle->update();
+}
+
+void TControl::Update() {
+  if (FHandle && FHandle->isVisible()) FHandle->repaint();
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched != FHandle) return false;
+  switch (Event->type()) {
+    case QEvent::Resize: {
+      const QSize S = FHandle->size();
+      if (S.width() != std::max(0, FWidth) || S.height() != std::max(0, FHeight)) {
+        FWidth = S.width();
+        FHeight = S.height();
+        Resized();
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+      if (OnMouseDown) OnMouseDown(this);
+      break;
+    case QEvent::MouseMove:
+      if (OnMouseMove) OnMouseMove(this);
+      break;
+    case QEvent::MouseButtonRelease: {
+      if (OnMouseUp) OnMouseUp(this);
+      auto *Mouse = static_cast<QMouseEvent *>(Event);
+      if (FClickOnMouseUp && Mouse->button() == Qt::LeftButton && FHandle->rect().contains(Mouse->position().toPoint()))
+        Click();
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (OnDblClick) OnDblClick(this);
+      break;
+    default: break;
+  }
+  return false;
+}
+
+TWinControl::TWinControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
+
+TWinControl::~TWinControl() {
+  if (Handle()) Handle()->removeEventFilter(this);
+  // Children go first, while this control is still whole; each takes itself off the lists.
+  while (!FWinControls.empty()) delete FWinControls.back();
+  while (!FGraphicControls.empty()) delete FGraphicControls.back();
+}
+
+TControl *TWinControl::Controls(int Index) const {
+  const auto Graphic = int(FGraphicControls.size());
+  if (Index < Graphic) return FGraphicControls.at(size_t(Index));
+  return FWinControls.at(size_t(Index - Graphic));
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto &List = Parent()->FTabList;
+  return int(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(int Value) {
+  if (!Parent()) return;
+  auto &List = Parent()->FTabList;
+  EraseFrom(List, this);
+  const int Position = std::clamp(Value, 0, int(List.size()));
+  List.insert(List.begin() + Position, this);
+  Parent()->ChainTabOrder();
+}
+
+void TWinControl::SetTabStop(bool Value) {
+  FTabStop = Value;
+  if (!Handle()) return;
+  const Qt::FocusPolicy Policy = Handle()->focusPolicy();
+  Handle()->setFocusPolicy(Value ? Qt::FocusPolicy(Policy | Qt::TabFocus) : Qt::FocusPolicy(Policy & ~Qt::TabFocus));
+}
+
+bool TWinControl::Focused() const { return Handle() && Handle()->hasFocus(); }
+
+bool TWinControl::CanFocus() const { return Handle() && Handle()->isEnabled() && Handle()->focusPolicy() != Qt::NoFocus; }
+
+void TWinControl::SetFocus() {
+  if (Handle()) Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::AlignControls() {
+  if (FAligning) return;
+  FAligning = true;
+  TRect R = AlignRect();
+  for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (int I = 0; I < ControlCount(); ++I) {
+      TControl *C = Controls(I);
+      if (C->Align() != Kind || !C->Visible()) continue;
+      const int W = C->Width(), H = C->Height();
+      switch (Kind) {
+        case alTop: C->SetBounds(R.Left, R.Top, R.Width(), H); R.Top += H; break;
+        case alBottom: C->SetBounds(R.Left, R.Bottom - H, R.Width(), H); R.Bottom -= H; break;
+        case alLeft: C->SetBounds(R.Left, R.Top, W, R.Height()); R.Left += W; break;
+        case alRight: C->SetBounds(R.Right - W, R.Top, W, R.Height()); R.Right -= W; break;
+        default: C->SetBounds(R.Left, R.Top, R.Width(), R.Height()); break;
+      }
+    }
+  }
+  FAligning = false;
+}
+
+void TWinControl::Resized() {
+  AlignControls();
+  if (OnResize) OnResize(this);
+}
+
+bool TWinControl::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == Handle()) {
+    if (Event->type() == QEvent::FocusIn && OnEnter) OnEnter(this);
+    if (Event->type() == QEvent::FocusOut && OnExit) OnExit(this);
+  }
+  return TControl::eventFilter(Watched, Event);
+}
+
+void TWinControl::InsertControl(TControl *AControl) {
+  if (auto *Win = qobject_cast<TWinControl *>(AControl)) {
+    FWinControls.push_back(Win);
+    FTabList.push_back(Win);
+    ChainTabOrder();
+  } else {
+    FGraphicControls.push_back(AControl);
+  }
+}
+
+void TWinControl::RemoveControl(TControl *AControl) {
+  EraseFrom(FGraphicControls, AControl);
+  EraseFrom(FWinControls, AControl);
+  EraseFrom(FTabList, AControl);
+  AControl->FParent = nullptr;
+}
+
+void TWinControl::ChainTabOrder() {
+  for (size_t I = 1; I < FTabList.size(); ++I)
+    if (FTabList[I - 1]->Handle() && FTabList[I]->Handle())
+      QWidget::setTabOrder(FTabList[I - 1]->Handle(), FTabList[I]->Handle());
+}
+
+TCustomControl::TCustomControl(TComponent *AOwner)
+    : TWinControl(AOwner, new TCustomControlWidget), FCanvas(new TCanvas(this)) {
+  static_cast<TCustomControlWidget *>(Handle())->FControl = this;
+  Handle()->setFocusPolicy(Qt::NoFocus);
+}
+
+TCustomControl::~TCustomControl() {
+  if (Handle()) static_cast<TCustomControlWidget *>(Handle())->FControl = nullptr;
+}
+
+void TCustomControl::PaintWindow(QPainter *Painter) {
+  FCanvas->BeginPaint(Painter);
+  Paint();
+  FCanvas->EndPaint();
+}

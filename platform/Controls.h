@@ -1,0 +1,264 @@
+#pragma once
+// Controls: components that show on screen, each through one Qt widget.
+// A control's owner frees it; its parent (a windowed control) shows it and
+// frees it too, whichever comes first.
+
+#include "Graphics.h"
+
+#include <QWidget>
+
+class TWinControl;
+
+namespace Controls {
+Q_NAMESPACE
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+Q_ENUM_NS(TAlign)
+
+enum TCursor : qint32 {
+  crDefault = 0,
+  crNone = -1,
+  crArrow = -2,
+  crCross = -3,
+  crIBeam = -4,
+  crSize = -5,
+  crSizeNESW = -6,
+  crSizeNS = -7,
+  crSizeNWSE = -8,
+  crSizeWE = -9,
+  crUpArrow = -10,
+  crHourGlass = -11,
+  crDrag = -12,
+  crNoDrop = -13,
+  crHSplit = -14,
+  crVSplit = -15,
+};
+Q_ENUM_NS(TCursor)
+
+enum TDragMode { dmManual, dmAutomatic };
+Q_ENUM_NS(TDragMode)
+
+// Panels use bsNone and bsSingle; forms all four.
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+Q_ENUM_NS(TBorderStyle)
+
+}  // namespace Controls
+
+using Controls::TAlign;
+using Controls::TBorderStyle;
+using Controls::TCursor;
+using Controls::TDragMode;
+using enum Controls::TAlign;
+using enum Controls::TCursor;
+using enum Controls::TDragMode;
+using enum Controls::TBorderStyle;
+
+class TControl : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(Controls::TCursor Cursor READ Cursor WRITE SetCursor)
+  Q_CLASSINFO("default Cursor", "crDefault")
+  Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+  Q_CLASSINFO("default Hint", "''")
+public:
+  ~TControl() override;
+
+  // The widget that shows this control; put it into any Qt layout or window.
+  QWidget *Handle() const { return FHandle; }
+
+  TWinControl *Parent() const { return FParent; }
+  virtual void SetParent(TWinControl *AParent);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+  void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+  void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+  void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+  // The client area in the control's own coordinates.
+  virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+  int ClientWidth() const { return ClientRect().Width(); }
+  int ClientHeight() const { return ClientRect().Height(); }
+
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value);
+  QString Hint() const { return FHint; }
+  void SetHint(const QString &Value);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Value);
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign Value);
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString &Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool Value);
+  TFont *Font() const { return FFont; }
+  void SetFont(const TFont *Value) { FFont->Assign(Value); }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
+
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode Value) { FDragMode = Value; }
+  TComponent *PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TComponent *Value) { FPopupMenu = Value; }
+
+  // Asks for a repaint of the whole control; nothing happens until it is shown.
+  void Invalidate();
+  // Paints now what is waiting to be painted.
+  void Update();
+  void Repaint();
+
+  // Same as a mouse click on the control.
+  virtual void Click();
+
+  // Events. Mouse and drag events report only their sender.
+  TNotifyEvent OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp;
+
+protected:
+  // Takes ownership of the widget that shows the control.
+  TControl(TComponent *AOwner, QWidget *AHandle);
+
+  // Hooks for subclasses, after the value changed.
+  virtual void FontChanged();
+  virtual void ColorChanged();
+  virtual void TextChanged() {}
+  virtual void Resized() {}
+  // Called by the parent when its font or colour changes.
+  void ParentFontChanged();
+  void ParentColorChanged();
+
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+  // A mouse release inside the control is a click, unless the widget reports clicks itself.
+  bool FClickOnMouseUp = true;
+
+private:
+  friend class TWinControl;
+  void ApplyToolTip();
+
+  QPointer<QWidget> FHandle;
+  TWinControl *FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TCursor FCursor = crDefault;
+  QString FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TAlign FAlign = alNone;
+  bool FVisible = true;
+  bool FEnabled = true;
+  QString FCaption;
+  TColor FColor = clWindow;
+  bool FParentColor = true;
+  TFont *FFont;
+  bool FParentFont = true;
+  bool FFollowingParent = false;
+  TCursor FDragCursor = crDrag;
+  TDragMode FDragMode = dmManual;
+  QPointer<TComponent> FPopupMenu;
+};
+
+// A control with a window of its own: it can hold child controls, take the
+// focus and sit in the tab order.
+class TWinControl : public TControl {
+  Q_OBJECT
+  Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+  Q_CLASSINFO("default HelpContext", "0")
+public:
+  ~TWinControl() override;
+
+  int HelpContext() const { return FHelpContext; }
+  void SetHelpContext(int Value) { FHelpContext = Value; }
+
+  // Child controls: the non-windowed ones first, then the windowed ones,
+  // each in the order they were put on this control.
+  int ControlCount() const { return int(FGraphicControls.size() + FWinControls.size()); }
+  TControl *Controls(int Index) const;
+
+  // Position among the parent's windowed children in tab order; -1 without a parent.
+  int TabOrder() const;
+  void SetTabOrder(int Value);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+  bool Ctl3D() const { return FCtl3D; }
+  void SetCtl3D(bool Value) { FCtl3D = Value; FParentCtl3D = false; }
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool Value) { FParentCtl3D = Value; }
+
+  bool Focused() const;
+  bool CanFocus() const;
+  void SetFocus();
+
+  // Lays out the children that have an Align other than alNone.
+  void AlignControls();
+
+  TNotifyEvent OnEnter, OnExit, OnResize;
+
+protected:
+  TWinControl(TComponent *AOwner, QWidget *AHandle);
+  // The part of the client area that aligned children share.
+  virtual TRect AlignRect() const { return ClientRect(); }
+  void Resized() override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  friend class TControl;
+  void InsertControl(TControl *AControl);
+  void RemoveControl(TControl *AControl);
+  void ChainTabOrder();
+
+  int FHelpContext = 0;
+  std::vector<TControl *> FGraphicControls;
+  std::vector<TWinControl *> FWinControls;
+  std::vector<TWinControl *> FTabList;
+  bool FTabStop = false;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
+  bool FAligning = false;
+};
+
+// A control without a window of its own (a label, an image).
+class TGraphicControl : public TControl {
+  Q_OBJECT
+protected:
+  TGraphicControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
+};
+
+// A windowed control that paints itself on its Canvas.
+class TCustomControl : public TWinControl {
+  Q_OBJECT
+public:
+  ~TCustomControl() override;
+  TCanvas *Canvas() const { return FCanvas; }
+
+protected:
+  explicit TCustomControl(TComponent *AOwner);
+  // Draws the control; Canvas is bound to the paint and clipped to what needs painting.
+  virtual void Paint() {}
+
+private:
+  friend class TCustomControlWidget;
+  void PaintWindow(QPainter *Painter);
+
+  TCanvas *FCanvas;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// Panels: a self-painting container with bevels, a border and a caption.
+
+#include "Controls.h"
+
+namespace ExtCtrls {
+Q_NAMESPACE
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+Q_ENUM_NS(TBevelCut)
+}  // namespace ExtCtrls
+
+using ExtCtrls::TBevelCut;
+using enum ExtCtrls::TBevelCut;
+
+// A container that paints an outer bevel, a border of BorderWidth pixels in
+// Color, an inner bevel, its background and a one-line caption.
+class TCustomPanel : public TCustomControl {
+  Q_OBJECT
+public:
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut Value);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int Value);
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int Value);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  bool Locked() const { return FLocked; }
+  void SetLocked(bool Value) { FLocked = Value; }
+
+protected:
+  explicit TCustomPanel(TComponent *AOwner);
+  void Paint() override;
+  TRect AlignRect() const override;
+
+private:
+  TAlignment FAlignment = taCenter;
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+  int FBorderWidth = 0;
+  TBorderStyle FBorderStyle = bsNone;
+  bool FLocked = false;
+};
+
+// The panel with its published properties, in the order a stored form lists them.
+class TPanel : public TCustomPanel {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+  Q_CLASSINFO("default Align", "alNone")
+  Q_PROPERTY(Graphics::TAlignment Alignment READ Alignment WRITE SetAlignment)
+  Q_CLASSINFO("default Alignment", "taCenter")
+  Q_PROPERTY(ExtCtrls::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
+  Q_CLASSINFO("default BevelInner", "bvNone")
+  Q_PROPERTY(ExtCtrls::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+  Q_CLASSINFO("default BevelOuter", "bvRaised")
+  Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+  Q_CLASSINFO("default BevelWidth", "1")
+  Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+  Q_CLASSINFO("default BorderWidth", "0")
+  Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_CLASSINFO("default BorderStyle", "bsNone")
+  Q_PROPERTY(Controls::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+  Q_CLASSINFO("default DragCursor", "crDrag")
+  Q_PROPERTY(Controls::TDragMode DragMode READ DragMode WRITE SetDragMode)
+  Q_CLASSINFO("default DragMode", "dmManual")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_CLASSINFO("default Caption", "''")
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("default Color", "clBtnFace")
+  Q_CLASSINFO("stored Color", "!ParentColor")
+  Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
+  Q_CLASSINFO("default Ctl3D", "True")
+  Q_CLASSINFO("stored Ctl3D", "!ParentCtl3D")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
+  Q_CLASSINFO("default Locked", "False")
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+  Q_CLASSINFO("default ParentColor", "False")
+  Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
+  Q_CLASSINFO("default ParentCtl3D", "True")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(TComponent *PopupMenu READ PopupMenu WRITE SetPopupMenu)
+  Q_CLASSINFO("default PopupMenu", "nil")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_CLASSINFO("default TabOrder", "-1")
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  Q_CLASSINFO("default TabStop", "False")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(TNotifyEvent OnDragDrop MEMBER OnDragDrop)
+  Q_PROPERTY(TNotifyEvent OnDragOver MEMBER OnDragOver)
+  Q_PROPERTY(TNotifyEvent OnEndDrag MEMBER OnEndDrag)
+  Q_PROPERTY(TNotifyEvent OnEnter MEMBER OnEnter)
+  Q_PROPERTY(TNotifyEvent OnExit MEMBER OnExit)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+  Q_PROPERTY(TNotifyEvent OnResize MEMBER OnResize)
+public:
+  Q_INVOKABLE explicit TPanel(TComponent *AOwner) : TCustomPanel(AOwner) {}
+};

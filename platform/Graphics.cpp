@@ -1,0 +1,221 @@
+#include "Graphics.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Rounds like the old platform's MulDiv: halves away from zero.
+int MulDiv(int Number, int Numerator, int Denominator) {
+  return int(std::lround(double(Number) * Numerator / Denominator));
+}
+
+struct TSystemColor {
+  QPalette::ColorGroup Group;
+  QPalette::ColorRole Role;
+};
+
+// Index by -(Color + 1): what each system colour means on a Qt palette.
+constexpr TSystemColor SystemColors[] = {
+    {QPalette::Active, QPalette::Button},           // clScrollBar
+    {QPalette::Active, QPalette::Window},           // clBackground
+    {QPalette::Active, QPalette::Highlight},        // clActiveCaption
+    {QPalette::Inactive, QPalette::Mid},            // clInactiveCaption
+    {QPalette::Active, QPalette::Window},           // clMenu
+    {QPalette::Active, QPalette::Base},             // clWindow
+    {QPalette::Active, QPalette::Shadow},           // clWindowFrame
+    {QPalette::Active, QPalette::WindowText},       // clMenuText
+    {QPalette::Active, QPalette::Text},             // clWindowText
+    {QPalette::Active, QPalette::HighlightedText},  // clCaptionText
+    {QPalette::Active, QPalette::Window},           // clActiveBorder
+    {QPalette::Inactive, QPalette::Window},         // clInactiveBorder
+    {QPalette::Active, QPalette::Dark},             // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight},        // clHighlight
+    {QPalette::Active, QPalette::HighlightedText},  // clHighlightText
+    {QPalette::Active, QPalette::Button},           // clBtnFace
+    {QPalette::Active, QPalette::Dark},             // clBtnShadow
+    {QPalette::Disabled, QPalette::Text},           // clGrayText
+    {QPalette::Active, QPalette::ButtonText},       // clBtnText
+    {QPalette::Inactive, QPalette::WindowText},     // clInactiveCaptionText
+    {QPalette::Active, QPalette::Light},            // clBtnHighlight
+};
+
+void InstallFaceSubstitutes() {
+  static const bool Done = [] {
+    const QStringList Sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList Serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    const QStringList Mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    for (const char *Face : {"MS Sans Serif", "System", "Arial", "Helv", "Small Fonts", "MS Shell Dlg"})
+      QFont::insertSubstitutions(QString::fromLatin1(Face), Sans);
+    for (const char *Face : {"MS Serif", "Times New Roman", "Tms Rmn"})
+      QFont::insertSubstitutions(QString::fromLatin1(Face), Serif);
+    for (const char *Face : {"Courier New", "Courier", "Fixedsys", "Terminal"})
+      QFont::insertSubstitutions(QString::fromLatin1(Face), Mono);
+    return true;
+  }();
+  (void)Done;
+}
+
+QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top); }
+
+}  // namespace
+
+TColor ColorToRGB(TColor Color) {
+  if (Color >= 0) return Color;
+  const int Index = -(int(Color) + 1);
+  if (Index >= int(std::size(SystemColors))) return clBlack;
+  const TSystemColor &S = SystemColors[Index];
+  return FromQColor(QGuiApplication::palette().color(S.Group, S.Role));
+}
+
+QColor ToQColor(TColor Color) {
+  const int V = ColorToRGB(Color);
+  return QColor(V & 0xFF, (V >> 8) & 0xFF, (V >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor &Color) { return RGB(Color.red(), Color.green(), Color.blue()); }
+
+TFont::TFont(QObject *Parent) : TPersistent(Parent) {}
+
+void TFont::SetColor(TColor Value) {
+  FColor = Value;
+  Change();
+}
+
+void TFont::SetHeight(int Value) {
+  FHeight = Value;
+  Change();
+}
+
+void TFont::SetName(const QString &Value) {
+  FName = Value;
+  Change();
+}
+
+int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
+
+void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, 96, 72)); }
+
+void TFont::SetStyle(TFontStyles Value) {
+  FStyle = Value;
+  Change();
+}
+
+void TFont::Assign(const TFont *Source) {
+  if (!Source || Source == this) return;
+  FColor = Source->FColor;
+  FHeight = Source->FHeight;
+  FName = Source->FName;
+  FStyle = Source->FStyle;
+  Change();
+}
+
+const QFont &TFont::Handle() const {
+  if (!FHandleValid) {
+    InstallFaceSubstitutes();
+    QFont F(FName);
+    F.setPixelSize(std::max(1, std::abs(FHeight)));
+    F.setBold(FStyle.testFlag(fsBold));
+    F.setItalic(FStyle.testFlag(fsItalic));
+    F.setUnderline(FStyle.testFlag(fsUnderline));
+    F.setStrikeOut(FStyle.testFlag(fsStrikeOut));
+    FHandle = F;
+    FHandleValid = true;
+  }
+  return FHandle;
+}
+
+void TFont::AssignQFont(const QFont &Font) {
+  FName = Font.family();
+  if (Font.pixelSize() > 0)
+    FHeight = -Font.pixelSize();
+  else
+    FHeight = -MulDiv(int(std::lround(Font.pointSizeF())), 96, 72);
+  TFontStyles S;
+  if (Font.bold()) S |= fsBold;
+  if (Font.italic()) S |= fsItalic;
+  if (Font.underline()) S |= fsUnderline;
+  if (Font.strikeOut()) S |= fsStrikeOut;
+  FStyle = S;
+  Change();
+}
+
+void TFont::Change() {
+  FHandleValid = false;
+  emit Changed();
+}
+
+void TBrush::SetColor(TColor Value) {
+  FColor = Value;
+  FStyle = bsSolid;
+}
+
+void TPicture::SetData(const QByteArray &Value) {
+  FData = Value;
+  FImage = QImage::fromData(Value);
+  emit Changed();
+}
+
+TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
+
+TSize TCanvas::TextExtent(const QString &Text) const {
+  const QFontMetrics Metrics = FPainter && FPainter->device() ? QFontMetrics(FFont->Handle(), FPainter->device())
+                                                              : QFontMetrics(FFont->Handle());
+  return {Metrics.horizontalAdvance(Text), Metrics.height()};
+}
+
+void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
+  if (!FPainter) return;
+  FPainter->save();
+  FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
+  if (FBrush->Style() == bsSolid) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  DrawGlyphs(X, Y, Text);
+  FPainter->restore();
+}
+
+void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
+  if (!FPainter || Text.isEmpty()) return;
+  const int Width = TextWidth(Text);
+  int X = Rect.Left;
+  if (Alignment == taRightJustify)
+    X = Rect.Right - Width;
+  else if (Alignment == taCenter)
+    X = Rect.Left + (Rect.Width() - Width) / 2;
+  FPainter->save();
+  FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
+  DrawGlyphs(X, Rect.Top, Text);
+  FPainter->restore();
+}
+
+void TCanvas::FillRect(const TRect &Rect) {
+  if (FPainter) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+}
+
+void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width) {
+  // Each ring: the top row and left column (less the far corners) in TopColor,
+  // the right column and bottom row in BottomColor.
+  const QColor Top = ToQColor(TopColor), Bottom = ToQColor(BottomColor);
+  for (; Width > 0; --Width) {
+    const int L = Rect.Left, T = Rect.Top, R = Rect.Right - 1, B = Rect.Bottom - 1;
+    if (FPainter && R >= L && B >= T) {
+      FPainter->fillRect(QRect(L, T, R - L, 1), Top);
+      FPainter->fillRect(QRect(L, T, 1, B - T), Top);
+      FPainter->fillRect(QRect(R, T, 1, B - T + 1), Bottom);
+      FPainter->fillRect(QRect(L, B, R - L + 1, 1), Bottom);
+    }
+    Rect = {Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
+  }
+}
+
+void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
+  const QFont &Font = FFont->Handle();
+  FPainter->setFont(Font);
+  FPainter->setPen(ToQColor(FFont->Color()));
+  FPainter->drawText(QPoint(X, Y + QFontMetrics(Font, FPainter->device()).ascent()), Text);
+}

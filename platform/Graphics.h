@@ -1,0 +1,201 @@
+#pragma once
+// Colours, fonts, brushes, pictures and the canvas controls paint on.
+
+#include "Classes.h"
+
+#include <QFont>
+#include <QImage>
+
+class QColor;
+class QPainter;
+
+namespace Graphics {
+Q_NAMESPACE
+
+// RGB as 0x00BBGGRR; negative values name system colours, -(index + 1).
+enum TColor : qint32 {
+  clScrollBar = -1,
+  clBackground = -2,
+  clActiveCaption = -3,
+  clInactiveCaption = -4,
+  clMenu = -5,
+  clWindow = -6,
+  clWindowFrame = -7,
+  clMenuText = -8,
+  clWindowText = -9,
+  clCaptionText = -10,
+  clActiveBorder = -11,
+  clInactiveBorder = -12,
+  clAppWorkSpace = -13,
+  clHighlight = -14,
+  clHighlightText = -15,
+  clBtnFace = -16,
+  clBtnShadow = -17,
+  clGrayText = -18,
+  clBtnText = -19,
+  clInactiveCaptionText = -20,
+  clBtnHighlight = -21,
+  clBlack = 0x000000,
+  clMaroon = 0x000080,
+  clGreen = 0x008000,
+  clOlive = 0x008080,
+  clNavy = 0x800000,
+  clPurple = 0x800080,
+  clTeal = 0x808000,
+  clGray = 0x808080,
+  clSilver = 0xC0C0C0,
+  clRed = 0x0000FF,
+  clLime = 0x00FF00,
+  clYellow = 0x00FFFF,
+  clBlue = 0xFF0000,
+  clFuchsia = 0xFF00FF,
+  clAqua = 0xFFFF00,
+  clWhite = 0xFFFFFF,
+};
+Q_ENUM_NS(TColor)
+
+enum TBrushStyle { bsSolid, bsClear };
+Q_ENUM_NS(TBrushStyle)
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+Q_ENUM_NS(TAlignment)
+
+}  // namespace Graphics
+Q_DECLARE_OPERATORS_FOR_FLAGS(Graphics::TFontStyles)
+
+using Graphics::TAlignment;
+using Graphics::TBrushStyle;
+using Graphics::TColor;
+using Graphics::TFontStyle;
+using Graphics::TFontStyles;
+using enum Graphics::TColor;
+using enum Graphics::TBrushStyle;
+using enum Graphics::TFontStyle;
+using enum Graphics::TAlignment;
+
+inline TColor RGB(int R, int G, int B) { return TColor((R & 0xFF) | (G & 0xFF) << 8 | (B & 0xFF) << 16); }
+// A system colour resolved from the application's palette; RGB values pass through.
+TColor ColorToRGB(TColor Color);
+QColor ToQColor(TColor Color);
+TColor FromQColor(const QColor &Color);
+
+class TFont : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(QString Name READ Name WRITE SetName)
+  Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
+  Q_PROPERTY(Graphics::TFontStyles Style READ Style WRITE SetStyle)
+public:
+  explicit TFont(QObject *Parent = nullptr);
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  // Negative: the character height in pixels; positive: the cell height.
+  int Height() const { return FHeight; }
+  void SetHeight(int Value);
+  QString Name() const { return FName; }
+  void SetName(const QString &Value);
+  // Whole points at 96 pixels per inch.
+  int Size() const;
+  void SetSize(int Value);
+  TFontStyles Style() const { return FStyle; }
+  void SetStyle(TFontStyles Value);
+
+  void Assign(const TFont *Source);
+  // The Qt font this one draws with; old face names map to fonts the desktop has.
+  const QFont &Handle() const;
+  // Takes face, size and style from a Qt font (as a font dialog returns it).
+  void AssignQFont(const QFont &Font);
+
+signals:
+  void Changed();
+
+private:
+  void Change();
+
+  TColor FColor = clWindowText;
+  int FHeight = -11;
+  QString FName = QStringLiteral("MS Sans Serif");
+  TFontStyles FStyle;
+  mutable QFont FHandle;
+  mutable bool FHandleValid = false;
+};
+
+class TBrush : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(Graphics::TBrushStyle Style READ Style WRITE SetStyle)
+public:
+  explicit TBrush(QObject *Parent = nullptr) : TPersistent(Parent) {}
+  TColor Color() const { return FColor; }
+  // Giving a clear brush a colour makes it solid again.
+  void SetColor(TColor Value);
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle Value) { FStyle = Value; }
+
+private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};
+
+// An image kept as the bytes of an image file (BMP, PNG), stored as "Picture.Data".
+class TPicture : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
+  Q_CLASSINFO("default Data", "{}")
+public:
+  explicit TPicture(QObject *Parent = nullptr) : TPersistent(Parent) {}
+  QByteArray Data() const { return FData; }
+  // Bytes that are no image leave an empty picture.
+  void SetData(const QByteArray &Value);
+  const QImage &Image() const { return FImage; }
+  int Width() const { return FImage.width(); }
+  int Height() const { return FImage.height(); }
+
+signals:
+  void Changed();
+
+private:
+  QByteArray FData;
+  QImage FImage;
+};
+
+// Draws on whatever QPainter is bound to it; outside a paint it only measures.
+class TCanvas : public TPersistent {
+  Q_OBJECT
+public:
+  explicit TCanvas(QObject *Parent = nullptr);
+
+  TFont *Font() const { return FFont; }
+  TBrush *Brush() const { return FBrush; }
+
+  TSize TextExtent(const QString &Text) const;
+  int TextWidth(const QString &Text) const { return TextExtent(Text).cx; }
+  int TextHeight(const QString &Text) const { return TextExtent(Text).cy; }
+  // Text with its top-left cell at (X, Y) in the font colour, clipped to Rect;
+  // with a solid brush Rect is filled first, with a clear one only glyphs are drawn.
+  void TextRect(const TRect &Rect, int X, int Y, const QString &Text);
+  // One line of text placed horizontally in Rect by Alignment, transparent, clipped to Rect.
+  void DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment);
+  void FillRect(const TRect &Rect);
+  // Width rings, top-left edges in TopColor and bottom-right in BottomColor;
+  // Rect shrinks by Width on every side.
+  void Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width);
+
+  // Used by the control that owns the canvas for the duration of one paint.
+  void BeginPaint(QPainter *Painter) { FPainter = Painter; }
+  void EndPaint() { FPainter = nullptr; }
+  QPainter *Painter() const { return FPainter; }
+
+private:
+  void DrawGlyphs(int X, int Y, const QString &Text);
+
+  TFont *FFont;
+  TBrush *FBrush;
+  QPainter *FPainter = nullptr;
+};

@@ -1,0 +1,26 @@
+# Installs the build into a fresh prefix, builds the consumer against it and runs it.
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
+                RESULT_VARIABLE Result)
+if(Result)
+  message(FATAL_ERROR "install failed")
+endif()
+set(Flags "")
+if(SANITIZE)
+  set(Flags "-fsanitize=address,undefined")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
+                        -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${Flags}
+                        -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix RESULT_VARIABLE Result)
+if(Result)
+  message(FATAL_ERROR "configuring the consumer failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIABLE Result)
+if(Result)
+  message(FATAL_ERROR "building the consumer failed")
+endif()
+execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
+message(STATUS "${Output}")
+if(Result)
+  message(FATAL_ERROR "the consumer failed: ${Result}")
+endif()

@@ -1,0 +1,87 @@
+#include "Classes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the order in which components are freed.
+class TRecorder : public TComponent {
+public:
+  TRecorder(TComponent *AOwner, QString Label, QStringList &Log) : TComponent(AOwner), FLog(Log) { SetName(Label); }
+  ~TRecorder() override { FLog << Name(); }
+
+private:
+  QStringList &FLog;
+};
+
+TEST(Component, OwnerKeepsCreationOrderAndFreesLastFirst) {
+  QStringList Log;
+  auto *Root = new TRecorder(nullptr, QStringLiteral("Root"), Log);
+  auto *A = new TRecorder(Root, QStringLiteral("A"), Log);
+  auto *B = new TRecorder(Root, QStringLiteral("B"), Log);
+  new TRecorder(A, QStringLiteral("A1"), Log);
+  ASSERT_EQ(Root->ComponentCount(), 2);
+  EXPECT_EQ(Root->Components(0), A);
+  EXPECT_EQ(Root->Components(1), B);
+  EXPECT_EQ(A->Owner(), Root);
+  delete Root;
+  EXPECT_EQ(Log, (QStringList{"Root", "B", "A", "A1"}));
+}
+
+TEST(Component, FreeingOneTakesItOffItsOwner) {
+  TComponent Root(nullptr);
+  auto *A = new TComponent(&Root);
+  A->SetName(QStringLiteral("Edit1"));
+  auto *B = new TComponent(&Root);
+  delete A;
+  ASSERT_EQ(Root.ComponentCount(), 1);
+  EXPECT_EQ(Root.Components(0), B);
+}
+
+TEST(Component, FindComponentIgnoresCaseAndEmptyNames) {
+  TComponent Root(nullptr);
+  auto *A = new TComponent(&Root);
+  A->SetName(QStringLiteral("Edit1"));
+  new TComponent(&Root);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("edit1")), A);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("Edit2")), nullptr);
+  EXPECT_EQ(Root.FindComponent(QString()), nullptr);
+}
+
+class THandlerHost : public TComponent {
+  Q_OBJECT
+public:
+  using TComponent::TComponent;
+  TObject *LastSender = nullptr;
+  int Calls = 0;
+public slots:
+  void Button1Click(TObject *Sender) {
+    LastSender = Sender;
+    ++Calls;
+  }
+};
+
+TEST(NotifyEvent, BindsByMethodNameAndCallsWithSender) {
+  THandlerHost Host(nullptr);
+  EXPECT_TRUE(TNotifyEvent::CanBind(&Host, "Button1Click"));
+  EXPECT_FALSE(TNotifyEvent::CanBind(&Host, "Button2Click"));
+  EXPECT_FALSE(TNotifyEvent::CanBind(&Host, "deleteLater"));
+  TNotifyEvent Event(&Host, "Button1Click");
+  ASSERT_TRUE(bool(Event));
+  Event(&Host);
+  EXPECT_EQ(Host.Calls, 1);
+  EXPECT_EQ(Host.LastSender, &Host);
+  EXPECT_FALSE(bool(TNotifyEvent()));
+}
+
+TEST(NotifyEvent, OutlivedTargetIsNoLongerCalled) {
+  auto *Host = new THandlerHost(nullptr);
+  TNotifyEvent Event(Host, "Button1Click");
+  delete Host;
+  EXPECT_FALSE(bool(Event));
+  Event(nullptr);  // must not crash
+}
+
+}  // namespace
+
+#include "ComponentTest.moc"
