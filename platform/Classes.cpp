@@ -2,9 +2,16 @@
 
 #include <QMetaMethod>
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
+
+QHash<QString, const QMetaObject *> &ClassTable() {
+  static QHash<QString, const QMetaObject *> Table;
+  return Table;
+}
 
 QByteArray SignatureOf(const QByteArray &Method) { return Method + "(TObject*)"; }
 
@@ -74,4 +81,16 @@ void TStrings::Add(const QString &S) {
 void TStrings::Clear() {
   FStrings.clear();
   emit Changed();
+}
+
+void RegisterClass(const QMetaObject *Meta) { ClassTable().insert(QString::fromLatin1(Meta->className()), Meta); }
+
+const QMetaObject *FindClass(const QString &ClassName) { return ClassTable().value(ClassName); }
+
+TComponent *CreateComponent(const QMetaObject *Meta, TComponent *AOwner) {
+  if (!Meta) return nullptr;
+  QObject *Instance = Meta->newInstance(Q_ARG(TComponent *, AOwner));
+  auto *Component = qobject_cast<TComponent *>(Instance);
+  if (!Component) delete Instance;
+  return Component;
 }

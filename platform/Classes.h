@@ -109,6 +109,18 @@ private:
   bool FLoading = false;
 };
 
+// Classes a stored form may name, found by class name.
+void RegisterClass(const QMetaObject *Meta);
+template <class T>
+void RegisterClass() {
+  RegisterClass(&T::staticMetaObject);
+}
+// The registered class of that name, or nullptr.
+const QMetaObject *FindClass(const QString &ClassName);
+// A new instance of a registered component class, through its
+// Q_INVOKABLE constructor taking the owner; nullptr when it has none.
+TComponent *CreateComponent(const QMetaObject *Meta, TComponent *AOwner);
+
 // A list of strings, stored as "Items.Strings = ( ... )".
 class TStrings : public TPersistent {
   Q_OBJECT
