@@ -1,0 +1,191 @@
+#include "Graphics.h"
+#include "TestSupport.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SystemColorCase {
+  const char *Name;
+  TColor Color;
+  QPalette::ColorGroup Group;
+  QPalette::ColorRole Role;
+};
+
+class SystemColors : public ::testing::TestWithParam<SystemColorCase> {};
+
+// Every system colour follows the palette, so a changed theme changes it too.
+TEST_P(SystemColors, ResolveFromTheApplicationPalette) {
+  const SystemColorCase &C = GetParam();
+  const QPalette Saved = QGuiApplication::palette();
+  QPalette Odd = Saved;
+  Odd.setColor(C.Group, C.Role, QColor(12, 34, 56));
+  QGuiApplication::setPalette(Odd);
+  EXPECT_EQ(ColorToRGB(C.Color), RGB(12, 34, 56));
+  EXPECT_EQ(ToQColor(C.Color), QColor(12, 34, 56));
+  QGuiApplication::setPalette(Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, SystemColors,
+    ::testing::Values(SystemColorCase{"BtnFace", clBtnFace, QPalette::Active, QPalette::Button},
+                      SystemColorCase{"BtnShadow", clBtnShadow, QPalette::Active, QPalette::Dark},
+                      SystemColorCase{"BtnHighlight", clBtnHighlight, QPalette::Active, QPalette::Light},
+                      SystemColorCase{"BtnText", clBtnText, QPalette::Active, QPalette::ButtonText},
+                      SystemColorCase{"Window", clWindow, QPalette::Active, QPalette::Base},
+                      SystemColorCase{"WindowText", clWindowText, QPalette::Active, QPalette::Text},
+                      SystemColorCase{"GrayText", clGrayText, QPalette::Disabled, QPalette::Text}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Graphics, RgbValuesPassThroughAndUnknownSystemColoursAreBlack) {
+  EXPECT_EQ(int(clBtnFace), -16);
+  EXPECT_EQ(int(clBtnShadow), -17);
+  EXPECT_EQ(int(clBtnHighlight), -21);
+  EXPECT_EQ(ColorToRGB(RGB(1, 2, 3)), TColor(0x030201));
+  EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
+  EXPECT_EQ(ToQColor(clNavy), QColor(0, 0, 128));
+  EXPECT_EQ(ColorToRGB(TColor(-200)), clBlack);
+}
+
+struct FontSizeCase {
+  int Size, Height;
+};
+
+class FontSizes : public ::testing::TestWithParam<FontSizeCase> {};
+
+// Points at 96 pixels per inch, rounded both ways like the old platform.
+TEST_P(FontSizes, SizeAndHeightConvert) {
+  TFont Font;
+  Font.SetSize(GetParam().Size);
+  EXPECT_EQ(Font.Height(), GetParam().Height);
+  Font.SetHeight(GetParam().Height);
+  EXPECT_EQ(Font.Size(), GetParam().Size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, FontSizes,
+                         ::testing::Values(FontSizeCase{8, -11}, FontSizeCase{10, -13}, FontSizeCase{12, -16},
+                                           FontSizeCase{9, -12}, FontSizeCase{24, -32}));
+
+TEST(Graphics, OldFaceNamesMapToInstalledFonts) {
+  for (const char *Face : {"MS Sans Serif", "System"}) {
+    TFont Font;
+    Font.SetName(QString::fromLatin1(Face));
+    const QString Family = QFontInfo(Font.Handle()).family();
+    EXPECT_TRUE(Family == "Liberation Sans" || Family == "DejaVu Sans") << Face << " became " << Family.toStdString();
+  }
+}
+
+TEST(Graphics, FontStyleAndChangeSignal) {
+  TFont Font;
+  int Changes = 0;
+  QObject::connect(&Font, &TFont::Changed, [&] { ++Changes; });
+  Font.SetStyle(fsBold | fsUnderline);
+  EXPECT_TRUE(Font.Handle().bold());
+  EXPECT_TRUE(Font.Handle().underline());
+  EXPECT_FALSE(Font.Handle().italic());
+  EXPECT_EQ(Font.Handle().pixelSize(), 11);
+  Font.SetColor(clRed);
+  EXPECT_EQ(Changes, 2);
+}
+
+TEST(Graphics, BrushColourMakesAClearBrushSolid) {
+  TBrush Brush;
+  Brush.SetStyle(bsClear);
+  Brush.SetColor(clRed);
+  EXPECT_EQ(Brush.Style(), bsSolid);
+}
+
+// A canvas on a white image with a font that is the same on every run.
+class CanvasFixture : public ::testing::Test {
+protected:
+  CanvasFixture() : Image(60, 30, QImage::Format_RGB32) {
+    Image.fill(Qt::white);
+    Canvas.Font()->SetName(QStringLiteral("Liberation Sans"));
+    Canvas.Font()->SetHeight(-11);
+    Canvas.Font()->SetColor(clBlack);
+  }
+  // What the text looks like with its top-left at (X, Y), drawn straight with QPainter.
+  QImage Reference(int X, int Y, const QString &Text, const QRect &Clip, const QColor *Fill) {
+    QImage R(Image.size(), QImage::Format_RGB32);
+    R.fill(Qt::white);
+    QPainter P(&R);
+    P.setClipRect(Clip);
+    if (Fill) P.fillRect(Clip, *Fill);
+    P.setFont(Canvas.Font()->Handle());
+    P.setPen(Qt::black);
+    P.drawText(QPoint(X, Y + QFontMetrics(Canvas.Font()->Handle(), &R).ascent()), Text);
+    return R;
+  }
+  QImage Image;
+  TCanvas Canvas;
+};
+
+TEST_F(CanvasFixture, OpaqueTextFillsTheRectangleAndClipsToIt) {
+  QPainter P(&Image);
+  Canvas.BeginPaint(&P);
+  Canvas.Brush()->SetColor(clYellow);
+  Canvas.TextRect(Rect(5, 5, 30, 20), 8, 6, QStringLiteral("Wide text"));
+  Canvas.EndPaint();
+  P.end();
+  const QColor Yellow(255, 255, 0);
+  EXPECT_EQ(Image, Reference(8, 6, QStringLiteral("Wide text"), QRect(5, 5, 25, 15), &Yellow));
+}
+
+TEST_F(CanvasFixture, ClearBrushDrawsOnlyGlyphs) {
+  QPainter P(&Image);
+  Canvas.BeginPaint(&P);
+  Canvas.Brush()->SetStyle(bsClear);
+  Canvas.TextRect(Rect(0, 0, 60, 30), 3, 4, QStringLiteral("Ag"));
+  Canvas.EndPaint();
+  P.end();
+  EXPECT_EQ(Image, Reference(3, 4, QStringLiteral("Ag"), QRect(0, 0, 60, 30), nullptr));
+  // The text's top-left cell is at the point: nothing above row 4 or left of column 3.
+  for (int X = 0; X < 60; ++X)
+    for (int Y = 0; Y < 4; ++Y) ASSERT_EQ(Image.pixel(X, Y), qRgb(255, 255, 255));
+}
+
+TEST_F(CanvasFixture, ThePaintsOwnClipStillHolds) {
+  QPainter P(&Image);
+  P.setClipRect(QRect(0, 0, 10, 30));
+  Canvas.BeginPaint(&P);
+  Canvas.Brush()->SetColor(clRed);
+  Canvas.TextRect(Rect(5, 0, 40, 30), 5, 0, QString());
+  Canvas.EndPaint();
+  P.end();
+  EXPECT_EQ(Image.pixel(7, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(Image.pixel(12, 10), qRgb(255, 255, 255));
+}
+
+TEST_F(CanvasFixture, Frame3DRingsAndShrinks) {
+  QImage Small(6, 5, QImage::Format_RGB32);
+  Small.fill(Qt::white);
+  QPainter P(&Small);
+  Canvas.BeginPaint(&P);
+  TRect R = Rect(0, 0, 6, 5);
+  Canvas.Frame3D(R, clRed, clBlue, 1);
+  Canvas.EndPaint();
+  P.end();
+  EXPECT_EQ(R, Rect(1, 1, 5, 4));
+  // T: top colour, B: bottom colour, .: untouched.
+  const char *Expected[] = {"TTTTTB", "T....B", "T....B", "T....B", "BBBBBB"};
+  for (int Y = 0; Y < 5; ++Y)
+    for (int X = 0; X < 6; ++X) {
+      const QRgb Want = Expected[Y][X] == 'T' ? qRgb(255, 0, 0) : Expected[Y][X] == 'B' ? qRgb(0, 0, 255) : qRgb(255, 255, 255);
+      EXPECT_EQ(Small.pixel(X, Y), Want) << "at " << X << "," << Y;
+    }
+}
+
+TEST_F(CanvasFixture, MeasuresInItsFont) {
+  const TSize Extent = Canvas.TextExtent(QStringLiteral("First Name:"));
+  const QFontMetrics Metrics(Canvas.Font()->Handle());
+  EXPECT_EQ(Extent.cx, Metrics.horizontalAdvance(QStringLiteral("First Name:")));
+  EXPECT_EQ(Extent.cy, Metrics.height());
+  EXPECT_EQ(Canvas.TextExtent(QString()).cx, 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "ExtCtrls.h"
+#include "TestSupport.h"
+
+#include <QMetaProperty>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PanelBase, PublishesThePlatformSetInOrder) {
+  const QStringList Expected{
+      "Name",        "Tag",         "Left",         "Top",           "Width",       "Height",     "Cursor",
+      "Hint",        "HelpContext", "Align",        "Alignment",     "BevelInner",  "BevelOuter", "BevelWidth",
+      "BorderWidth", "BorderStyle", "DragCursor",   "DragMode",      "Enabled",     "Caption",    "Color",
+      "Ctl3D",       "Font",        "Locked",       "ParentColor",   "ParentCtl3D", "ParentFont", "ParentShowHint",
+      "PopupMenu",   "ShowHint",    "TabOrder",     "TabStop",       "Visible",     "OnClick",    "OnDblClick",
+      "OnDragDrop",  "OnDragOver",  "OnEndDrag",    "OnEnter",       "OnExit",      "OnMouseDown", "OnMouseMove",
+      "OnMouseUp",   "OnResize"};
+  const QMetaObject &Meta = TPanel::staticMetaObject;
+  QStringList Names;
+  for (int I = QObject::staticMetaObject.propertyCount(); I < Meta.propertyCount(); ++I)
+    Names << QString::fromLatin1(Meta.property(I).name());
+  EXPECT_EQ(Names, Expected);
+}
+
+TEST(PanelBase, NewPanelHasThePlatformDefaults) {
+  TPanel Panel(nullptr);
+  EXPECT_EQ(Panel.Width(), 185);
+  EXPECT_EQ(Panel.Height(), 41);
+  EXPECT_EQ(Panel.Alignment(), taCenter);
+  EXPECT_EQ(Panel.BevelOuter(), bvRaised);
+  EXPECT_EQ(Panel.BevelInner(), bvNone);
+  EXPECT_EQ(Panel.BevelWidth(), 1);
+  EXPECT_EQ(Panel.BorderWidth(), 0);
+  EXPECT_EQ(Panel.BorderStyle(), bsNone);
+  EXPECT_EQ(Panel.Color(), clBtnFace);
+  EXPECT_FALSE(Panel.ParentColor());
+  EXPECT_TRUE(Panel.ParentFont());
+  EXPECT_TRUE(Panel.Visible());
+  EXPECT_TRUE(Panel.Enabled());
+  EXPECT_FALSE(Panel.TabStop());
+  EXPECT_TRUE(Panel.Caption().isEmpty());
+  // Every declared default is what a new panel holds.
+  const QMetaObject *Meta = Panel.metaObject();
+  for (int I = 0; I < Meta->classInfoCount(); ++I) {
+    const QString Key = QString::fromLatin1(Meta->classInfo(I).name());
+    if (!Key.startsWith("default ")) continue;
+    const QMetaProperty P = Meta->property(Meta->indexOfProperty(Key.mid(8).toLatin1()));
+    ASSERT_TRUE(P.isValid()) << Key.toStdString();
+    const QVariant V = P.read(&Panel);
+    const QString Default = QString::fromLatin1(Meta->classInfo(I).value());
+    QString Text;
+    if (P.isEnumType())
+      Text = QString::fromLatin1(P.enumerator().valueToKey(V.toInt()));
+    else if (V.typeId() == QMetaType::Bool)
+      Text = V.toBool() ? "True" : "False";
+    else if (V.typeId() == QMetaType::QString)
+      Text = "'" + V.toString() + "'";
+    else if (P.name() == QByteArray("PopupMenu"))
+      Text = V.value<TComponent *>() ? "set" : "nil";
+    else
+      Text = V.toString();
+    EXPECT_EQ(Text, Default) << P.name();
+  }
+}
+
+// The base painting, composed from its rules: rings of bevel, border and
+// bevel, then the background.
+QImage ComposeBase(int W, int H, TBevelCut Outer, int BorderWidth, TBevelCut Inner, int BevelWidth, QColor Face) {
+  QImage Image(W, H, QImage::Format_RGB32);
+  Image.fill(Qt::magenta);
+  QPainter P(&Image);
+  const QColor Light = ToQColor(clBtnHighlight), Dark = ToQColor(clBtnShadow);
+  QRect R(0, 0, W, H);
+  auto Ring = [&](QColor Top, QColor Bottom, int Width) {
+    for (int I = 0; I < Width; ++I) {
+      P.fillRect(R.left(), R.top(), R.width() - 1, 1, Top);
+      P.fillRect(R.left(), R.top(), 1, R.height() - 1, Top);
+      P.fillRect(R.right(), R.top(), 1, R.height(), Bottom);
+      P.fillRect(R.left(), R.bottom(), R.width(), 1, Bottom);
+      R.adjust(1, 1, -1, -1);
+    }
+  };
+  auto Bevel = [&](TBevelCut Cut) {
+    if (Cut == bvRaised) Ring(Light, Dark, BevelWidth);
+    if (Cut == bvLowered) Ring(Dark, Light, BevelWidth);
+  };
+  Bevel(Outer);
+  Ring(Face, Face, BorderWidth);
+  Bevel(Inner);
+  P.fillRect(R, Face);
+  return Image;
+}
+
+struct BaseCase {
+  const char *Name;
+  TBevelCut Outer;
+  int BorderWidth;
+  TBevelCut Inner;
+  int BevelWidth;
+  TColor Color;
+};
+
+class BasePainting : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(BasePainting, BevelsBorderAndBackground) {
+  const BaseCase &C = GetParam();
+  TPanel Panel(nullptr);
+  Panel.SetBounds(0, 0, 30, 20);
+  Panel.SetBevelOuter(C.Outer);
+  Panel.SetBorderWidth(C.BorderWidth);
+  Panel.SetBevelInner(C.Inner);
+  Panel.SetBevelWidth(C.BevelWidth);
+  Panel.SetColor(C.Color);
+  EXPECT_EQ(TestSupport::Grab(Panel.Handle()),
+            ComposeBase(30, 20, C.Outer, C.BorderWidth, C.Inner, C.BevelWidth, ToQColor(C.Color)));
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelBase, BasePainting,
+                         ::testing::Values(BaseCase{"Default", bvRaised, 0, bvNone, 1, clBtnFace},
+                                           BaseCase{"Flat", bvNone, 0, bvNone, 1, clBtnFace},
+                                           BaseCase{"LoweredRaised", bvLowered, 0, bvRaised, 1, clBtnFace},
+                                           BaseCase{"BorderInColor", bvRaised, 3, bvLowered, 2, clTeal},
+                                           BaseCase{"Wide", bvLowered, 1, bvNone, 4, RGB(10, 200, 30)}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+struct CaptionCase {
+  const char *Name;
+  TAlignment Alignment;
+};
+
+class CaptionPlacement : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionPlacement, CentredVerticallyPlacedByAlignment) {
+  TPanel Panel(nullptr);
+  Panel.SetBounds(0, 0, 120, 31);
+  Panel.SetBevelOuter(bvNone);
+  Panel.SetCaption(QStringLiteral("Caption <b>"));
+  Panel.SetAlignment(GetParam().Alignment);
+  Panel.Font()->SetName(QStringLiteral("Liberation Sans"));
+  Panel.Font()->SetColor(clNavy);
+
+  QImage Expected = ComposeBase(120, 31, bvNone, 0, bvNone, 1, ToQColor(clBtnFace));
+  QPainter P(&Expected);
+  const QFont &F = Panel.Font()->Handle();
+  const QFontMetrics M(F, &Expected);
+  const int W = M.horizontalAdvance(Panel.Caption());
+  const int X = GetParam().Alignment == taLeftJustify ? 0 : GetParam().Alignment == taRightJustify ? 120 - W : (120 - W) / 2;
+  const int Top = (31 - M.height()) / 2;
+  P.setClipRect(0, Top, 120, M.height());
+  P.setFont(F);
+  P.setPen(ToQColor(clNavy));
+  P.drawText(QPoint(X, Top + M.ascent()), Panel.Caption());
+  P.end();
+  EXPECT_EQ(TestSupport::Grab(Panel.Handle()), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelBase, CaptionPlacement,
+                         ::testing::Values(CaptionCase{"Left", taLeftJustify}, CaptionCase{"Center", taCenter},
+                                           CaptionCase{"Right", taRightJustify}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
