@@ -1,2 +1,138 @@
 #pragma once
+// The hint-label panel: a panel that labels each of its child controls with
+// the child's own hint, so a form needs no separate label controls.
+
 #include "ExtCtrls.h"
+
+#include <cstdint>
+
+namespace OrvelPnl {
+Q_NAMESPACE
+
+// The side of the child on which its label band lies.
+enum TLabelPos : quint8 { tpLeft, tpRight, tpAbove, tpBelow };
+Q_ENUM_NS(TLabelPos)
+
+// Vertical alignment of the text in its band.
+enum TLabelVPos : quint8 { tvTop, tvCenter, tvBottom };
+Q_ENUM_NS(TLabelVPos)
+
+// Horizontal alignment of the text in its band.
+enum TLabelHPos : quint8 { thLeft, thCenter, thRight };
+Q_ENUM_NS(TLabelHPos)
+
+// The 3D effect of the label text.
+enum TLabelFont3D : quint8 { tfNormal, tfRaisedLight, tfRaisedHeavy, tfInsetLight, tfInsetHeavy, tfFloat3D };
+Q_ENUM_NS(TLabelFont3D)
+
+}  // namespace OrvelPnl
+
+using OrvelPnl::TLabelFont3D;
+using OrvelPnl::TLabelHPos;
+using OrvelPnl::TLabelPos;
+using OrvelPnl::TLabelVPos;
+using enum OrvelPnl::TLabelPos;
+using enum OrvelPnl::TLabelVPos;
+using enum OrvelPnl::TLabelHPos;
+using enum OrvelPnl::TLabelFont3D;
+
+// What PlaceHintLabel needs to know about one child, in pixels.
+struct TLabelGeometry {
+  int16_t CL, CT, CW, CH;  // the child's bounds in the panel's client area
+  int16_t TW, TH;          // the measured size of the hint text
+  int16_t W, S;            // HintLabelWidth, HintInterSpace
+  TLabelPos Position;
+  TLabelVPos VPosition;
+  TLabelHPos HPosition;
+};
+
+// The label band (right and bottom exclusive) and the top-left of the text.
+struct TLabelPlacement {
+  int L, T, R, B;
+  int X0, Y0;
+  friend bool operator==(const TLabelPlacement &, const TLabelPlacement &) = default;
+};
+
+// Where one child's label goes. Nothing is clamped: bands may lie outside the
+// panel and origins outside their band. Computed in int, so the extremes of the
+// 16-bit inputs give far-away bands rather than wrapping around.
+TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
+
+// A panel that draws each child's hint as a label beside the child.
+//
+// Everything a TPanel does (bevels, border, caption, colour, font, alignment
+// in its parent) stays as it is; with HintAsLabel on, every child control,
+// hidden ones too, gets its whole hint drawn in the panel's font on the chosen
+// side, clipped to a band of HintLabelWidth pixels, plain or with a 3D effect.
+//
+//   auto *Panel = new TOrvelPanel(Form);
+//   Panel->SetParent(Form);
+//   Panel->SetHintAsLabel(true);
+//   Panel->SetHintLabelWidth(95);        // labels 95 pixels wide, left of each child
+//   auto *Edit = new TEdit(Form);
+//   Edit->SetParent(Panel);
+//   Edit->SetBounds(100, 17, 84, 19);
+//   Edit->SetHint("First Name:");        // drawn right-aligned, 2 pixels from the edit box
+//
+// Properties, after those of TPanel:
+// - About: setting it True shows the product notice; it always reads False. Always stored.
+// - HintAsLabel: draw the labels at all. Default False.
+// - HintLabelVPosition: vertical alignment of the text in its band. Default tvCenter.
+// - HintLabelHPosition: horizontal alignment of the text in its band. Default thRight.
+// - HintLabelWidth: depth of the band away from the child, in pixels. Default 0.
+// - HintLabelPosition: the side of the child the band lies on. Default tpLeft.
+// - HintInterSpace: extra pixels between child and label. Default 2.
+// - HintLabelFont3D: the text effect of all labels. Default tfNormal.
+// Every write but About's repaints the panel, even when the value is unchanged.
+class TOrvelPanel : public TPanel {
+  Q_OBJECT
+  Q_PROPERTY(bool About READ About WRITE SetAbout)
+  Q_PROPERTY(bool HintAsLabel READ HintAsLabel WRITE SetHintAsLabel)
+  Q_CLASSINFO("default HintAsLabel", "False")
+  Q_PROPERTY(OrvelPnl::TLabelVPos HintLabelVPosition READ HintLabelVPosition WRITE SetHintLabelVPosition)
+  Q_CLASSINFO("default HintLabelVPosition", "tvCenter")
+  Q_PROPERTY(OrvelPnl::TLabelHPos HintLabelHPosition READ HintLabelHPosition WRITE SetHintLabelHPosition)
+  Q_CLASSINFO("default HintLabelHPosition", "thRight")
+  Q_PROPERTY(qint16 HintLabelWidth READ HintLabelWidth WRITE SetHintLabelWidth)
+  Q_CLASSINFO("default HintLabelWidth", "0")
+  Q_PROPERTY(OrvelPnl::TLabelPos HintLabelPosition READ HintLabelPosition WRITE SetHintLabelPosition)
+  Q_CLASSINFO("default HintLabelPosition", "tpLeft")
+  Q_PROPERTY(qint16 HintInterSpace READ HintInterSpace WRITE SetHintInterSpace)
+  Q_CLASSINFO("default HintInterSpace", "2")
+  Q_PROPERTY(OrvelPnl::TLabelFont3D HintLabelFont3D READ HintLabelFont3D WRITE SetHintLabelFont3D)
+  Q_CLASSINFO("default HintLabelFont3D", "tfNormal")
+public:
+  Q_INVOKABLE explicit TOrvelPanel(TComponent *AOwner);
+
+  bool About() const { return FAbout; }
+  void SetAbout(bool Value);
+  bool HintAsLabel() const { return FHintAsLabel; }
+  void SetHintAsLabel(bool Value);
+  TLabelVPos HintLabelVPosition() const { return FHintLabelVPosition; }
+  void SetHintLabelVPosition(TLabelVPos Value);
+  TLabelHPos HintLabelHPosition() const { return FHintLabelHPosition; }
+  void SetHintLabelHPosition(TLabelHPos Value);
+  qint16 HintLabelWidth() const { return FHintLabelWidth; }
+  void SetHintLabelWidth(qint16 Value);
+  TLabelPos HintLabelPosition() const { return FHintLabelPosition; }
+  void SetHintLabelPosition(TLabelPos Value);
+  qint16 HintInterSpace() const { return FHintInterSpace; }
+  void SetHintInterSpace(qint16 Value);
+  TLabelFont3D HintLabelFont3D() const { return FHintLabelFont3D; }
+  void SetHintLabelFont3D(TLabelFont3D Value);
+
+protected:
+  void Paint() override;
+
+private:
+  void PaintLabel(const TControl *Child, TColor SavedColor);
+
+  bool FAbout = false;
+  bool FHintAsLabel = false;
+  TLabelVPos FHintLabelVPosition = tvCenter;
+  TLabelHPos FHintLabelHPosition = thRight;
+  qint16 FHintLabelWidth = 0;
+  TLabelPos FHintLabelPosition = tpLeft;
+  qint16 FHintInterSpace = 2;
+  TLabelFont3D FHintLabelFont3D = tfNormal;
+};
