@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Draws the demo's picture and writes it in the two forms the program uses.
+
+  about.bmp  31 x 31, 16 colours: the About box picture (stored in Orvelabt.form)
+  orvel.png  64 x 64 with a transparent rim: the program icon
+
+The picture is a small raised panel holding three rows, each an embossed
+label beside a sunken edit box: what the control does, in 31 pixels.
+
+  python3 make_images.py           writes both files next to this script
+  python3 make_images.py --form    also prints about.bmp as a Picture.Data block
+"""
+import os
+import struct
+import sys
+import zlib
+
+# The standard 16-colour palette, as (red, green, blue).
+PALETTE = [
+    (0x00, 0x00, 0x00), (0x80, 0x00, 0x00), (0x00, 0x80, 0x00), (0x80, 0x80, 0x00),
+    (0x00, 0x00, 0x80), (0x80, 0x00, 0x80), (0x00, 0x80, 0x80), (0xC0, 0xC0, 0xC0),
+    (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
+    (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
+]
+BLACK, NAVY, SILVER, GRAY, YELLOW, WHITE = 0, 4, 7, 8, 11, 15
+SIZE = 31
+
+
+def fill(grid, left, top, right, bottom, colour):
+    """Fills the rectangle; right and bottom are exclusive."""
+    for y in range(top, bottom):
+        for x in range(left, right):
+            grid[y][x] = colour
+
+
+def frame(grid, left, top, right, bottom, top_left, bottom_right):
+    """A one-pixel 3D ring: top and left edges in one colour, bottom and right in the other."""
+    fill(grid, left, top, right, top + 1, top_left)
+    fill(grid, left, top, left + 1, bottom, top_left)
+    fill(grid, left, bottom - 1, right, bottom, bottom_right)
+    fill(grid, right - 1, top, right, bottom, bottom_right)
+
+
+def draw():
+    grid = [[SILVER] * SIZE for _ in range(SIZE)]
+    # The panel, raised: white and grey rings with a black shadow at the bottom right.
+    frame(grid, 0, 0, SIZE, SIZE, WHITE, BLACK)
+    frame(grid, 1, 1, SIZE - 1, SIZE - 1, WHITE, GRAY)
+    # A yellow title strip, so the picture reads at a glance even when small.
+    fill(grid, 3, 3, SIZE - 3, 6, NAVY)
+    fill(grid, 4, 4, 9, 5, YELLOW)
+    for row, words in enumerate([(4, 3), (3, 4), (2,)]):
+        top = 8 + row * 7
+        # The label: word-shaped strokes with a white highlight above and left (raised text),
+        # right-aligned against the edit box as the panel draws it.
+        x = 13 - sum(words) - 2 * (len(words) - 1)
+        for width in words:
+            fill(grid, x - 1, top + 1, x + width - 1, top + 3, WHITE)
+            fill(grid, x, top + 2, x + width, top + 4, NAVY)
+            x += width + 2
+        # The edit box, sunken, with a caret.
+        frame(grid, 15, top, SIZE - 4, top + 6, GRAY, WHITE)
+        frame(grid, 16, top + 1, SIZE - 5, top + 5, BLACK, SILVER)
+        fill(grid, 17, top + 2, SIZE - 6, top + 4, WHITE)
+        fill(grid, 18, top + 2, 19, top + 4, BLACK)
+    return grid
+
+
+def bmp(grid):
+    """A 4-bit BMP file, bottom-up rows padded to four bytes."""
+    height, width = len(grid), len(grid[0])
+    stride = (width * 4 + 31) // 32 * 4
+    pixels = bytearray()
+    for row in reversed(grid):
+        line = bytearray(stride)
+        for x, colour in enumerate(row):
+            line[x // 2] |= colour << (4 if x % 2 == 0 else 0)
+        pixels += line
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 3780, 3780, 16, 0)
+    return header + info + palette + bytes(pixels)
+
+
+def png(grid, scale, size):
+    """An RGBA PNG of size x size: the grid scaled up, centred on transparency."""
+    margin = (size - len(grid) * scale) // 2
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)  # no filter
+        for x in range(size):
+            gy, gx = (y - margin) // scale, (x - margin) // scale
+            if 0 <= y - margin < len(grid) * scale and 0 <= x - margin < len(grid) * scale:
+                raw += bytes(PALETTE[grid[gy][gx]]) + b"\xff"
+            else:
+                raw += b"\0\0\0\0"
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def form_block(data, indent="      "):
+    """The bytes as a stored form's binary value, 64 hex digits a line."""
+    text = data.hex().upper()
+    lines = [indent + "  " + text[i:i + 64] for i in range(0, len(text), 64)]
+    return "{\n" + "\n".join(lines) + "}"
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    grid = draw()
+    picture = bmp(grid)
+    with open(os.path.join(here, "about.bmp"), "wb") as f:
+        f.write(picture)
+    with open(os.path.join(here, "orvel.png"), "wb") as f:
+        f.write(png(grid, 2, 64))
+    if "--form" in sys.argv[1:]:
+        print("Picture.Data = " + form_block(picture))
+
+
+if __name__ == "__main__":
+    main()
