@@ -1,0 +1,309 @@
+// Label painting, checked on pixels: each expected image is the base panel's
+// painting with the label composed over it by the rules (band fill or none,
+// copies of the text at their offsets and colours, clipped to the band), so
+// the checks hold whichever font the machine has.
+#include "OrvelPnl.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A windowed child that paints nothing itself.
+class TTestBox : public TWinControl {
+public:
+  explicit TTestBox(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {}
+};
+
+// A child without a window of its own.
+class TTestMark : public TGraphicControl {
+public:
+  explicit TTestMark(TComponent *AOwner) : TGraphicControl(AOwner, new QWidget) {}
+};
+
+template <class T>
+T *AddChild(TWinControl *Parent, int Left, int Top, const QString &Hint) {
+  auto *Child = new T(Parent);
+  Child->SetParent(Parent);
+  Child->SetBounds(Left, Top, 84, 19);
+  Child->SetHint(Hint);
+  return Child;
+}
+
+// What the control itself paints, without its children's widgets on top;
+// only Region when one is given, at its place in the control.
+QImage GrabOwnPainting(const TControl &Control, const QRegion &Region = QRegion()) {
+  QImage Image(Control.Handle()->size(), QImage::Format_RGB32);
+  Image.fill(Qt::magenta);
+  Control.Handle()->render(&Image, Region.boundingRect().topLeft(), Region, QWidget::DrawWindowBackground);
+  return Image;
+}
+
+// Equal images, or where the first pixel differs.
+::testing::AssertionResult SameImage(const QImage &Actual, const QImage &Expected) {
+  if (Actual.size() != Expected.size()) return ::testing::AssertionFailure() << "sizes differ";
+  int Differing = 0;
+  QPoint First;
+  for (int Y = 0; Y < Actual.height(); ++Y)
+    for (int X = 0; X < Actual.width(); ++X)
+      if (Actual.pixel(X, Y) != Expected.pixel(X, Y) && Differing++ == 0) First = QPoint(X, Y);
+  if (Differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Differing << " pixels differ, the first at (" << First.x() << ", "
+                                       << First.y() << "): " << QColor(Actual.pixel(First)).name().toStdString()
+                                       << " instead of " << QColor(Expected.pixel(First)).name().toStdString();
+}
+
+// One output of the label text, relative to the text origin.
+enum class TInk { Text, Highlight, Shadow };
+struct TCopy {
+  TInk Ink;
+  int DX, DY;
+};
+
+// A label as the rules draw it, for composing expected images.
+struct TExpectedLabel {
+  QString Text;
+  QRect Band;
+  QPoint Origin;
+  bool Opaque;  // the band is filled in the panel's colour first
+  std::vector<TCopy> Copies;
+};
+
+QColor InkColor(TInk Ink, TColor TextColor) {
+  switch (Ink) {
+    case TInk::Highlight: return ToQColor(clBtnHighlight);
+    case TInk::Shadow: return ToQColor(clBtnShadow);
+    default: return ToQColor(TextColor);
+  }
+}
+
+void Compose(QImage &Image, const TOrvelPanel &Panel, const TExpectedLabel &Label) {
+  const QFont &Font = Panel.Font()->Handle();
+  QPainter Painter(&Image);
+  Painter.setClipRect(Label.Band);
+  if (Label.Opaque) Painter.fillRect(Label.Band, ToQColor(Panel.Color()));
+  Painter.setFont(Font);
+  const int Ascent = QFontMetrics(Font, &Image).ascent();
+  for (const TCopy &Copy : Label.Copies) {
+    Painter.setPen(InkColor(Copy.Ink, Panel.Font()->Color()));
+    Painter.drawText(Label.Origin + QPoint(Copy.DX, Copy.DY + Ascent), Label.Text);
+  }
+}
+
+// A 200 x 60 raised panel with 95-pixel bands and the other settings at their
+// defaults: left of the child, centred, right-aligned, 2 pixels from it.
+class LabelPainting : public ::testing::Test {
+protected:
+  LabelPainting() {
+    Panel.SetBounds(0, 0, 200, 60);
+    Panel.SetHintLabelWidth(95);
+  }
+
+  // The label of an 84 x 19 child at (Left, Top) under the default layout.
+  TExpectedLabel LabelOf(int Left, int Top, const QString &Text, bool Opaque, std::vector<TCopy> Copies) const {
+    const QFontMetrics Metrics(Panel.Font()->Handle());
+    const int TW = Metrics.horizontalAdvance(Text), TH = Metrics.height();
+    return {Text, QRect(Left - 95, Top, 95, 19), QPoint(Left - 95 + 95 - TW - 2, Top + 19 / 2 - TH / 2), Opaque,
+            std::move(Copies)};
+  }
+
+  // Renders the panel without labels, then with them.
+  QImage BaseThenLabelled() {
+    Panel.SetHintAsLabel(false);
+    QImage Base = GrabOwnPainting(Panel);
+    Panel.SetHintAsLabel(true);
+    return Base;
+  }
+
+  TOrvelPanel Panel{nullptr};
+};
+
+struct TEffectCase {
+  const char *Name;
+  TLabelFont3D Effect;
+  bool Opaque;
+  std::vector<TCopy> Copies;
+};
+void PrintTo(const TEffectCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+// Highlight and shadow pinned to colours unlike each other and the text,
+// so a copy in the wrong colour or place shows.
+class LabelEffects : public LabelPainting, public ::testing::WithParamInterface<TEffectCase> {
+protected:
+  void SetUp() override {
+    QPalette Palette = Saved;
+    Palette.setColor(QPalette::Light, QColor(255, 220, 0));
+    Palette.setColor(QPalette::Dark, QColor(0, 0, 200));
+    QApplication::setPalette(Palette);
+  }
+  void TearDown() override { QApplication::setPalette(Saved); }
+
+  const QPalette Saved = QApplication::palette();
+};
+
+TEST_P(LabelEffects, DrawTheCopiesInOrderOverTheBasePainting) {
+  const TEffectCase &Case = GetParam();
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"));
+  Panel.SetHintLabelFont3D(Case.Effect);
+  QImage Expected = BaseThenLabelled();
+  Compose(Expected, Panel, LabelOf(100, 20, QStringLiteral("First Name:"), Case.Opaque, Case.Copies));
+
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Expected));
+  // The next paint starts from the same state: the saved colour and a solid brush.
+  EXPECT_EQ(Panel.Canvas()->Font()->Color(), clWindowText);
+  EXPECT_EQ(Panel.Canvas()->Brush()->Style(), bsSolid);
+  EXPECT_EQ(Panel.Canvas()->Brush()->Color(), clBtnFace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LabelEffects,
+    ::testing::Values(
+        TEffectCase{"Normal", tfNormal, true, {{TInk::Text, 0, 0}}},
+        TEffectCase{"RaisedLight", tfRaisedLight, false, {{TInk::Highlight, -1, -1}, {TInk::Text, 0, 0}}},
+        TEffectCase{"RaisedHeavy",
+                    tfRaisedHeavy,
+                    false,
+                    {{TInk::Highlight, -2, -1}, {TInk::Shadow, 0, 1}, {TInk::Text, -1, 0}}},
+        TEffectCase{"InsetLight", tfInsetLight, false, {{TInk::Highlight, 0, 1}, {TInk::Text, -1, 0}}},
+        TEffectCase{"InsetHeavy",
+                    tfInsetHeavy,
+                    false,
+                    {{TInk::Highlight, 0, 1}, {TInk::Shadow, -2, -1}, {TInk::Text, -1, 0}}},
+        TEffectCase{"Float3D", tfFloat3D, false, {{TInk::Shadow, 1, 1}, {TInk::Text, -1, 0}}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The same panel, children and settings as a plain TPanel paints them.
+QImage PlainPanelPainting(const TOrvelPanel &Like) {
+  TPanel Plain(nullptr);
+  Plain.SetBounds(Like.Left(), Like.Top(), Like.Width(), Like.Height());
+  Plain.SetCaption(Like.Caption());
+  Plain.SetBevelInner(Like.BevelInner());
+  return GrabOwnPainting(Plain);
+}
+
+TEST_F(LabelPainting, WithoutHintAsLabelIsThePlainPanel) {
+  Panel.SetCaption(QStringLiteral("Caption"));
+  Panel.SetBevelInner(bvLowered);
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"));
+  AddChild<TTestMark>(&Panel, 100, 40, QStringLiteral("Last Name:"));
+  Panel.SetHintLabelFont3D(tfRaisedHeavy);
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), PlainPanelPainting(Panel)));
+}
+
+TEST_F(LabelPainting, WithoutChildrenIsThePlainPanel) {
+  Panel.SetCaption(QStringLiteral("Caption"));
+  Panel.SetHintAsLabel(true);
+  for (TLabelFont3D Effect : {tfNormal, tfInsetHeavy}) {
+    Panel.SetHintLabelFont3D(Effect);
+    EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), PlainPanelPainting(Panel))) << int(Effect);
+  }
+}
+
+// The band lies over the caption, the only thing there that differs from the
+// panel's colour: an opaque band wipes it, a transparent one leaves it.
+TEST_F(LabelPainting, EmptyHintFillsTheBandOnlyWhenPlain) {
+  Panel.SetCaption(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+  AddChild<TTestBox>(&Panel, 100, 21, QString());
+  QImage Filled = BaseThenLabelled();
+  const QImage Base = Filled;
+  Compose(Filled, Panel, LabelOf(100, 21, QString(), true, {}));
+  ASSERT_NE(Filled, Base);
+
+  Panel.SetHintLabelFont3D(tfNormal);
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Filled));
+  Panel.SetHintLabelFont3D(tfRaisedLight);
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Base));
+}
+
+// A windowed child put on first comes after a non-windowed one put on later,
+// so its band is drawn last.
+TEST_F(LabelPainting, LaterChildCoversAnEarlierLabelOnlyWhenPlain) {
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("Windowed"));
+  AddChild<TTestMark>(&Panel, 100, 28, QStringLiteral("Graphic"));
+  for (const auto &[Effect, Opaque, Copies] :
+       {std::tuple{tfNormal, true, std::vector<TCopy>{{TInk::Text, 0, 0}}},
+        std::tuple{tfFloat3D, false, std::vector<TCopy>{{TInk::Shadow, 1, 1}, {TInk::Text, -1, 0}}}}) {
+    Panel.SetHintLabelFont3D(Effect);
+    const QImage Base = BaseThenLabelled();
+    const TExpectedLabel Graphic = LabelOf(100, 28, QStringLiteral("Graphic"), Opaque, Copies);
+    const TExpectedLabel Windowed = LabelOf(100, 20, QStringLiteral("Windowed"), Opaque, Copies);
+    QImage Expected = Base, InCreationOrder = Base;
+    Compose(Expected, Panel, Graphic);
+    Compose(Expected, Panel, Windowed);
+    Compose(InCreationOrder, Panel, Windowed);
+    Compose(InCreationOrder, Panel, Graphic);
+    if (Opaque) ASSERT_NE(Expected, InCreationOrder);
+
+    EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Expected)) << int(Effect);
+  }
+}
+
+TEST_F(LabelPainting, HiddenChildIsStillLabelled) {
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"))->Hide();
+  AddChild<TTestMark>(&Panel, 100, 40, QStringLiteral("Age:"))->Hide();
+  QImage Expected = BaseThenLabelled();
+  Compose(Expected, Panel, LabelOf(100, 40, QStringLiteral("Age:"), true, {{TInk::Text, 0, 0}}));
+  Compose(Expected, Panel, LabelOf(100, 20, QStringLiteral("First Name:"), true, {{TInk::Text, 0, 0}}));
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Expected));
+}
+
+// Text longer than a band that starts one pixel below the text's top is cut at
+// the band's edges, and nothing is drawn outside the region being painted.
+TEST_F(LabelPainting, OutputIsClippedToTheBandAndThePaintRegion) {
+  Panel.SetHintLabelWidth(30);
+  Panel.SetHintInterSpace(0);
+  Panel.SetHintLabelHPosition(thLeft);
+  Panel.SetHintLabelVPosition(tvTop);
+  Panel.SetHintLabelFont3D(tfInsetHeavy);
+  const QString Text = QStringLiteral("Much longer than its band");
+  AddChild<TTestBox>(&Panel, 100, 20, Text);
+  QImage Expected = BaseThenLabelled();
+  Compose(Expected, Panel, {Text, QRect(70, 20, 30, 19), QPoint(70, 19), false,
+                            {{TInk::Highlight, 0, 1}, {TInk::Shadow, -2, -1}, {TInk::Text, -1, 0}}});
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Expected));
+
+  const QRect Region(80, 0, 120, 60);
+  QImage Partial(Expected.size(), QImage::Format_RGB32);
+  Partial.fill(Qt::magenta);
+  QPainter(&Partial).drawImage(Region, Expected, Region);
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel, Region), Partial));
+}
+
+struct TFontColorCase {
+  const char *Name;
+  TColor Color;
+};
+void PrintTo(const TFontColorCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class LabelFontColors : public LabelPainting, public ::testing::WithParamInterface<TFontColorCase> {};
+
+TEST_P(LabelFontColors, MainTextIsInThePanelsFontColor) {
+  const TColor Color = GetParam().Color;
+  Panel.Font()->SetColor(Color);
+  Panel.SetHintLabelFont3D(tfRaisedHeavy);
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"));
+  AddChild<TTestBox>(&Panel, 100, 40, QStringLiteral("Last Name:"));
+  const std::vector<TCopy> Copies{{TInk::Highlight, -2, -1}, {TInk::Shadow, 0, 1}, {TInk::Text, -1, 0}};
+  QImage Expected = BaseThenLabelled();
+  Compose(Expected, Panel, LabelOf(100, 20, QStringLiteral("First Name:"), false, Copies));
+  Compose(Expected, Panel, LabelOf(100, 40, QStringLiteral("Last Name:"), false, Copies));
+
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Expected));
+  EXPECT_EQ(Panel.Canvas()->Font()->Color(), Color);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LabelFontColors,
+                         ::testing::Values(TFontColorCase{"Rgb", RGB(200, 30, 40)},
+                                           TFontColorCase{"System", clHighlight}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
