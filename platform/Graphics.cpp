@@ -85,7 +85,7 @@ TFont::TFont(QObject *Parent) : TPersistent(Parent) {}
 
 void TFont::SetColor(TColor Value) {
   FColor = Value;
-  Change();
+  emit Changed();  // the colour is not part of the Qt font, which stays valid
 }
 
 void TFont::SetHeight(int Value) {
