@@ -4,19 +4,40 @@
 //
 //   object Form1: TForm1
 //     Caption = 'Demo'
+//     Font.Style = [fsBold]
 //     object Panel1: TPanel
 //       Left = 8
 //       OnClick = Panel1Click
 //     end
 //   end
 //
-// Reading creates every nested object through the class registry (FindClass)
-// with the root as owner and, for a control, the enclosing control as parent,
-// set before its properties. Properties are then written through their write
-// accessors in the order the text lists them. A created component whose name
-// matches a root property of pointer type, e.g.
+// Values: integers, strings ('it''s', #nnn for any other character by code
+// point, runs joined as 'a'#9'b'), identifiers (enumeration values, True and
+// False, method and component names, nil), sets [fsBold, fsItalic], string
+// lists ( 'a' 'b' ) and binary data { 0A1B }. Dotted names reach the
+// properties of a sub-object (Font.Name, Items.Strings, Picture.Data).
+//
+// What a class stores is declared beside its Q_PROPERTYs: STORED false is
+// never written; Q_CLASSINFO("default P", "<value as written>") omits a value
+// equal to it (a property without one is always written);
+// Q_CLASSINFO("stored P", "!Q") writes P only while the boolean Q is False.
+//
+// Reading creates every nested object through the class registry
+// (RegisterClass, FindClass) with the root as owner; a control gets the
+// enclosing windowed control as parent right after it is created. Then its
+// properties are written through their write accessors in the order the text
+// lists them; references to components (PopupMenu = PopupMenu1) are set after
+// the whole text is read, since their target may come later. A created
+// component whose name matches a root property of pointer type that is not
+// stored, e.g.
 //   Q_PROPERTY(TEdit *Edit1 MEMBER Edit1 STORED false)
 // is assigned to it: that is how a form class gets its fields.
+//
+// Writing gives the root, then the components it owns: its controls nested
+// under their parents in Controls() order, then the other components. What a
+// read could not restore is left out: controls outside the root's tree of
+// children, events not bound by name to a method of the root, references to
+// components that are not written.
 
 #include "Classes.h"
 
@@ -38,6 +59,11 @@ private:
 
 // The stored form of Root and everything it owns.
 QString WriteComponentText(const TComponent *Root);
-// Reads Text into Root. On any error throws EReadError and frees every
-// component the read created (root fields it assigned go back to nullptr).
+
+// Reads Text into Root, whose class must be the one the text names; Root's
+// Loading() is true meanwhile. On any error throws EReadError and frees every
+// component this read created (root fields it assigned go back to nullptr).
+// Limits, reported like any other error: objects nest at most 64 deep (the
+// root included), at most 10000 components, strings of at most 2^20
+// characters, lists of at most 2^16 strings, binary data of at most 2^24 bytes.
 void ReadComponentText(const QString &Text, TComponent *Root);

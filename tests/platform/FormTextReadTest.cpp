@@ -1,0 +1,238 @@
+// Reading stored forms: what gets created, in which order things are
+// written, and what bad input is told and leaves behind.
+#include "FormTextTestClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class FormTextRead : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterFormTextClasses();
+    WriteLog().clear();
+  }
+  std::unique_ptr<TFormTextRoot> Root = std::make_unique<TFormTextRoot>(nullptr);
+};
+
+TEST_F(FormTextRead, WritesEachPropertyInTheOrderTheTextListsItAndReferencesLast) {
+  ReadComponentText(QStringLiteral("object Root1: TFormTextRoot\n"
+                                   "  Title = 'Main'\n"
+                                   "  object Probe1: TFormTextProbe\n"
+                                   "    Text = 'b'\n"
+                                   "    Buddy = Probe2\n"
+                                   "    Small = 5\n"
+                                   "    Flag = True\n"
+                                   "    Items.Strings = (\n"
+                                   "      'x'\n"
+                                   "      'y')\n"
+                                   "    object Probe2: TFormTextProbe\n"
+                                   "      Styles = [fsItalic]\n"
+                                   "      Cut = bvRaised\n"
+                                   "    end\n"
+                                   "  end\n"
+                                   "end\n"),
+                    Root.get());
+  EXPECT_EQ(WriteLog(), QStringList({"SetName(Root1)", "Root1.Title=Main", "SetParent(Root1)", "SetName(Probe1)",
+                                     "Probe1.Text=b", "Probe1.Small=5", "Probe1.Flag=True", "Probe1.Items=x|y",
+                                     "SetParent(Probe1)", "SetName(Probe2)", "Probe2.Styles=2", "Probe2.Cut=2",
+                                     "Probe1.Buddy=Probe2"}));
+  EXPECT_TRUE(Root->Probe1->LoadingSeen);
+  EXPECT_FALSE(Root->Loading());
+}
+
+TEST_F(FormTextRead, BuildsTheTreeWithTheRootAsOwnerAndGivesEveryValueItsType) {
+  ReadComponentText(QStringLiteral("object Root1: TFormTextRoot\n"
+                                   "  object Probe1: TFormTextProbe\n"
+                                   "    Small = -32768\n"
+                                   "    Text = 'It''s '#8364#128512#0'!'\n"
+                                   "    Cut = bvLowered\n"
+                                   "    Shade = 12345\n"
+                                   "    Styles = [fsBold, fsStrikeOut]\n"
+                                   "    Items.Strings = ('one' '' 'thr''ee')\n"
+                                   "    Picture.Data = {00ff 1\n"
+                                   "      0AB}\n"
+                                   "    Buddy = Plain1\n"
+                                   "    OnClick = Probe1Click\n"
+                                   "    object Mark1: TFormTextMark\n"
+                                   "    end\n"
+                                   "    object Plain2: TFormTextPlain\n"
+                                   "    end\n"
+                                   "  end\n"
+                                   "  object Plain1: TFormTextPlain\n"
+                                   "    Count = 3\n"
+                                   "    Lines.Strings = ('a')\n"
+                                   "  end\n"
+                                   "end\n"),
+                    Root.get());
+  TFormTextProbe *Probe = Root->Probe1;
+  ASSERT_NE(Probe, nullptr);
+  EXPECT_EQ(Probe, Root->FindComponent("Probe1"));
+  EXPECT_EQ(Probe->Parent(), Root.get());
+  EXPECT_EQ(Probe->Small(), -32768);
+  EXPECT_EQ(Probe->Text(), QString::fromUtf8("It's \u20AC\U0001F600") + QChar(0) + u'!');
+  EXPECT_EQ(Probe->Cut(), bvLowered);
+  EXPECT_EQ(Probe->Shade(), TColor(12345));
+  EXPECT_EQ(Probe->Styles(), TFontStyles(fsBold | fsStrikeOut));
+  EXPECT_EQ(Probe->Items()->Strings(), QStringList({"one", "", "thr'ee"}));
+  EXPECT_EQ(Probe->Picture()->Data(), QByteArray("\x00\xFF\x10\xAB", 4));
+
+  auto *Mark = qobject_cast<TFormTextMark *>(Root->FindComponent("Mark1"));
+  ASSERT_NE(Mark, nullptr);
+  EXPECT_EQ(Mark->Parent(), Probe);
+  EXPECT_EQ(Mark->Owner(), Root.get());
+  // A component that is no control belongs to the root wherever the text puts it.
+  EXPECT_EQ(Root->FindComponent("Plain2")->Owner(), Root.get());
+  auto *Plain = qobject_cast<TFormTextPlain *>(Root->FindComponent("Plain1"));
+  ASSERT_NE(Plain, nullptr);
+  EXPECT_EQ(Plain->Count(), 3);
+  EXPECT_EQ(Plain->Lines()->Strings(), QStringList({"a"}));
+  EXPECT_EQ(Probe->Buddy(), Plain);
+
+  Probe->Click();
+  EXPECT_EQ(Root->Clicks, 1);
+}
+
+TEST_F(FormTextRead, AcceptsObjectsNestedUpToTheLimit) {
+  QString Text = QStringLiteral("object Root1: TFormTextRoot\n");
+  for (int I = 1; I < 64; ++I) Text += QStringLiteral("object P%1: TFormTextProbe\n").arg(I);
+  Text += QStringLiteral("end\n").repeated(64);
+  ReadComponentText(Text, Root.get());
+  EXPECT_EQ(Root->ComponentCount(), 63);
+  EXPECT_EQ(static_cast<TControl *>(Root->FindComponent("P63"))->Parent(), Root->FindComponent("P62"));
+}
+
+// ------------------------------------------------------------ bad input
+
+struct TBadForm {
+  const char *Name;
+  QString Text;
+  QString Message;
+};
+
+void PrintTo(const TBadForm &Row, std::ostream *Out) { *Out << Row.Name; }
+
+// A root holding Body, which starts on line 2.
+QString InRoot(const char *Body) {
+  return QStringLiteral("object Root1: TFormTextRoot\n") + QString::fromUtf8(Body) + QStringLiteral("end\n");
+}
+
+// Body inside a probe named Probe1 (the root's field), starting on line 3.
+QString InProbe(const char *Body) {
+  return InRoot((QByteArray("  object Probe1: TFormTextProbe\n") + Body + "  end\n").constData());
+}
+
+QString Nested(int Depth) {
+  QString Text = QStringLiteral("object Root1: TFormTextRoot\n");
+  for (int I = 1; I < Depth; ++I) Text += QStringLiteral("object P%1: TFormTextProbe\n").arg(I);
+  return Text + QStringLiteral("end\n").repeated(Depth);
+}
+
+class FormTextBadInput : public FormTextRead, public ::testing::WithParamInterface<TBadForm> {};
+
+TEST_P(FormTextBadInput, ReportsWhereAndWhatAndLeavesNothingBehind) {
+  try {
+    ReadComponentText(GetParam().Text, Root.get());
+    FAIL() << "read without error";
+  } catch (const EReadError &E) {
+    EXPECT_EQ(std::string(E.what()), GetParam().Message.toStdString());
+    EXPECT_EQ(GetParam().Message.section(QStringLiteral(": "), 0, 0),
+              QStringLiteral("line %1, column %2").arg(E.Line()).arg(E.Column()));
+  }
+  EXPECT_EQ(Root->ComponentCount(), 0);
+  EXPECT_EQ(Root->ControlCount(), 0);
+  EXPECT_EQ(Root->Probe1, nullptr);
+  EXPECT_EQ(TFormTextProbe::Live, 0);
+  EXPECT_FALSE(Root->Loading());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormTextBadInput,
+    ::testing::Values(
+        TBadForm{"empty", "", "line 1, column 1: object expected, found end of text"},
+        TBadForm{"no_object", "form Root1: TFormTextRoot\nend\n", "line 1, column 1: object expected, found identifier form"},
+        TBadForm{"no_class", "object Root1:", "line 1, column 14: class name expected, found end of text"},
+        TBadForm{"root_class", "object Root1: TPanel\nend\n", "line 1, column 15: class TFormTextRoot expected, found TPanel"},
+        TBadForm{"unknown_class", InRoot("  object Thing1: TNoSuchThing\n  end\n"),
+                 "line 2, column 18: unknown class TNoSuchThing"},
+        TBadForm{"unknown_property", InProbe("    Small = 1\n    Colour = 1\n"),
+                 "line 4, column 5: unknown property Colour in TFormTextProbe"},
+        TBadForm{"unknown_sub_property", InProbe("    Items.Count = 1\n"),
+                 "line 3, column 11: unknown property Items.Count in TFormTextProbe"},
+        TBadForm{"qobject_property", InRoot("  objectName = 'x'\n"),
+                 "line 2, column 3: unknown property objectName in TFormTextRoot"},
+        TBadForm{"name_in_body", InProbe("    Name = 'Probe2'\n"), "line 3, column 5: Name belongs in the object header"},
+        TBadForm{"dot_into_value", InRoot("  Title.Size = 1\n"), "line 2, column 3: Title has no properties"},
+        TBadForm{"object_as_value", InProbe("    Items = ('a')\n"),
+                 "line 3, column 5: Items is an object: name one of its properties (Items.<property>)"},
+        TBadForm{"number_expected", InRoot("  Left = '8'\n"), "line 2, column 10: a number expected for Left, found a string"},
+        TBadForm{"string_expected", InRoot("  Title = Main\n"),
+                 "line 2, column 11: a string expected for Title, found identifier Main"},
+        TBadForm{"boolean_expected", InProbe("    Flag = Yes\n"),
+                 "line 3, column 12: True or False expected for Flag, found identifier Yes"},
+        TBadForm{"enumeration_by_number", InProbe("    Cut = 2\n"),
+                 "line 3, column 11: a TBevelCut value expected for Cut, found number 2"},
+        TBadForm{"set_expected", InProbe("    Styles = fsBold\n"),
+                 "line 3, column 14: a set expected for Styles, found identifier fsBold"},
+        TBadForm{"list_expected", InProbe("    Items.Strings = 'a'\n"),
+                 "line 3, column 21: a list of strings expected for Items.Strings, found a string"},
+        TBadForm{"binary_expected", InProbe("    Picture.Data = ('a')\n"),
+                 "line 3, column 20: binary data expected for Picture.Data, found a list"},
+        TBadForm{"method_expected", InProbe("    OnClick = 'Probe1Click'\n"),
+                 "line 3, column 15: a method name expected for OnClick, found a string"},
+        TBadForm{"component_expected", InProbe("    Buddy = [Probe1]\n"),
+                 "line 3, column 13: a component name expected for Buddy, found a set"},
+        TBadForm{"above_16_bits", InProbe("    Small = 32768\n"),
+                 "line 3, column 13: 32768 is out of range for Small (-32768..32767)"},
+        TBadForm{"below_16_bits", InProbe("    Small = -32769\n"),
+                 "line 3, column 13: -32769 is out of range for Small (-32768..32767)"},
+        TBadForm{"above_32_bits", InRoot("  Left = 2147483648\n"),
+                 "line 2, column 10: 2147483648 is out of range for Left (-2147483648..2147483647)"},
+        TBadForm{"colour_below_32_bits", InProbe("    Shade = -2147483649\n"),
+                 "line 3, column 13: -2147483649 is out of range for Shade (-2147483648..2147483647)"},
+        TBadForm{"above_64_bits", InRoot("  Left = 9223372036854775808\n"), "line 2, column 10: number out of range"},
+        TBadForm{"unknown_enumeration_value", InProbe("    Cut = bvDeep\n"),
+                 "line 3, column 11: unknown identifier bvDeep for Cut"},
+        TBadForm{"unknown_set_element", InProbe("    Styles = [fsBold, fsWide]\n"),
+                 "line 3, column 23: unknown identifier fsWide for Styles"},
+        TBadForm{"method_the_root_lacks", InProbe("    OnClick = Probe2Click\n"),
+                 "line 3, column 15: TFormTextRoot has no method Probe2Click"},
+        TBadForm{"duplicate_name", InRoot("  object Probe1: TFormTextProbe\n  end\n  object probe1: TFormTextProbe\n  end\n"),
+                 "line 4, column 10: duplicate component name probe1"},
+        TBadForm{"missing_end", "object Root1: TFormTextRoot\n  object Probe1: TFormTextProbe\n  end\n",
+                 "line 4, column 1: end expected, found end of text"},
+        TBadForm{"junk_after_last_end", InRoot("") + "end\n", "line 3, column 1: end of text expected, found identifier end"},
+        TBadForm{"missing_equals", InRoot("  Left 5\n"), "line 2, column 8: '=' expected, found number 5"},
+        TBadForm{"missing_value", InRoot("  Left = ]\n"), "line 2, column 10: value expected, found ']'"},
+        TBadForm{"stray_symbol", InRoot("  = 5\n"), "line 2, column 3: property, object or end expected, found '='"},
+        TBadForm{"unexpected_character", InRoot("  Left = 5;\n"), "line 2, column 11: unexpected character ';'"},
+        TBadForm{"non_ascii_name", InRoot("  L\u00E9ft = 5\n"), "line 2, column 4: unexpected character #233"},
+        TBadForm{"unterminated_string", InRoot("  Title = 'Main\n"), "line 2, column 11: unterminated string"},
+        TBadForm{"character_code_missing", InRoot("  Title = 'a'#\n"), "line 2, column 14: character code expected after #"},
+        TBadForm{"character_code_too_big", InRoot("  Title = #1114112\n"), "line 2, column 11: character code out of range"},
+        TBadForm{"odd_hex_digits", InProbe("    Picture.Data = {ABC}\n"), "line 3, column 24: odd number of hexadecimal digits"},
+        TBadForm{"not_hex", InProbe("    Picture.Data = {AZ}\n"),
+                 "line 3, column 22: hexadecimal digit or '}' expected, found 'Z'"},
+        TBadForm{"unterminated_binary", "object Root1: TFormTextRoot\n  object Probe1: TFormTextProbe\n    Picture.Data = {AB",
+                 "line 3, column 23: '}' expected, found end of text"},
+        TBadForm{"set_without_comma", InProbe("    Styles = [fsBold fsItalic]\n"),
+                 "line 3, column 22: ',' or ']' expected, found identifier fsItalic"},
+        TBadForm{"set_with_trailing_comma", InProbe("    Styles = [fsBold,]\n"),
+                 "line 3, column 22: identifier expected, found ']'"},
+        TBadForm{"list_of_numbers", InProbe("    Items.Strings = ('a' 5)\n"),
+                 "line 3, column 26: string or ')' expected, found number 5"},
+        TBadForm{"control_in_component", InRoot("  object Plain1: TFormTextPlain\n    object Probe1: TFormTextProbe\n    end\n  end\n"),
+                 "line 3, column 20: control TFormTextProbe cannot be placed in TFormTextPlain, which is no windowed control"},
+        TBadForm{"field_of_other_class", InRoot("  object Probe1: TFormTextPlain\n  end\n"),
+                 "line 2, column 18: Probe1 is a TFormTextPlain, but the field Probe1 of TFormTextRoot is a TFormTextProbe"},
+        TBadForm{"unknown_component", InProbe("    Buddy = Nobody\n    object Probe2: TFormTextProbe\n    end\n"),
+                 "line 3, column 13: unknown component Nobody"},
+        TBadForm{"nested_too_deep", Nested(65), "line 65, column 1: objects nested deeper than 64"}),
+    [](const ::testing::TestParamInfo<TBadForm> &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+
+// The test classes' meta-objects, generated from the header this file includes.
+#include "moc_FormTextTestClasses.cpp"
