@@ -112,8 +112,9 @@ protected:
   TExpectedLabel LabelOf(int Left, int Top, const QString &Text, bool Opaque, std::vector<TCopy> Copies) const {
     const QFontMetrics Metrics(Panel.Font()->Handle());
     const int TW = Metrics.horizontalAdvance(Text), TH = Metrics.height();
-    return {Text, QRect(Left - 95, Top, 95, 19), QPoint(Left - 95 + 95 - TW - 2, Top + 19 / 2 - TH / 2), Opaque,
-            std::move(Copies)};
+    const QRect Band(Left - 95, Top, 95, 19);
+    // Right-aligned: W - TW - S across the band; centred: half(CH) - half(TH) down it.
+    return {Text, Band, Band.topLeft() + QPoint(95 - TW - 2, 19 / 2 - TH / 2), Opaque, std::move(Copies)};
   }
 
   // Renders the panel without labels, then with them.
