@@ -2,6 +2,9 @@
 
 #include "Forms.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include <array>
 
 namespace {
@@ -40,6 +43,8 @@ constexpr TTextEffect Effects[] = {
     {true, 3, {{{TInk::Highlight, 0, 1}, {TInk::Shadow, -2, -1}, {TInk::Saved, -1, 0}}}},  // tfInsetHeavy
     {true, 2, {{{TInk::Shadow, 1, 1}, {TInk::Saved, -1, 0}}}},                            // tfFloat3D
 };
+
+constexpr char GivenNameProperty[] = "_orvel_hint_label_name";
 
 const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLiteral("\n\r\n\r") +
                           QStringLiteral("Copyright \u00A9 2026 the Orvel Panel authors");
@@ -88,7 +93,23 @@ void TOrvelPanel::SetAbout(bool Value) {
 
 void TOrvelPanel::SetHintAsLabel(bool Value) {
   FHintAsLabel = Value;
+  for (int I = 0; I < ControlCount(); ++I) NameChild(Controls(I));
   Invalidate();
+}
+
+void TOrvelPanel::ChildHintChanged(TControl *Child) { NameChild(Child); }
+
+void TOrvelPanel::NameChild(const TControl *Child) const {
+  QWidget *Widget = Child->Handle();
+  if (!Widget) return;
+  // The name this panel gave is kept on the widget, so a name the program set
+  // is told apart from it and left alone.
+  const QString Given = Widget->property(GivenNameProperty).toString();
+  const QString Current = Widget->accessibleName();
+  if (!Current.isEmpty() && Current != Given) return;
+  const QString Wanted = FHintAsLabel ? Child->Hint() : QString();
+  if (Current != Wanted) Widget->setAccessibleName(Wanted);
+  Widget->setProperty(GivenNameProperty, Wanted.isEmpty() ? QVariant() : QVariant(Wanted));
 }
 
 void TOrvelPanel::SetHintLabelVPosition(TLabelVPos Value) {

@@ -84,6 +84,8 @@ TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 // - HintInterSpace: extra pixels between child and label. Default 2.
 // - HintLabelFont3D: the text effect of all labels. Default tfNormal.
 // Every write but About's repaints the panel, even when the value is unchanged.
+// While HintAsLabel is on, each child's accessible name is its hint, unless
+// the program gave the child an accessible name of its own.
 class TOrvelPanel : public TPanel {
   Q_OBJECT
   Q_PROPERTY(bool About READ About WRITE SetAbout)
@@ -123,9 +125,13 @@ public:
 
 protected:
   void Paint() override;
+  void ChildHintChanged(TControl *Child) override;
 
 private:
   void PaintLabel(const TControl *Child, TColor SavedColor);
+  // Screen readers announce a labelled child by its hint, as they would a
+  // buddy label's text, unless the program named the child itself.
+  void NameChild(const TControl *Child) const;
 
   bool FAbout = false;
   bool FHintAsLabel = false;

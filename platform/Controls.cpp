@@ -1,7 +1,9 @@
 #include "Controls.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QWidget>
 
@@ -75,13 +77,15 @@ void TControl::SetParent(TWinControl *AParent) {
     FHandle->setParent(nullptr);
     return;
   }
-  FParent->InsertControl(this);
+  // The widget joins the parent's window first, so the tab chain can link it.
   FHandle->setParent(FParent->Handle());
+  FParent->InsertControl(this);
   FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
   FHandle->setVisible(FVisible);
   ParentFontChanged();
   ParentColorChanged();
-  ApplyToolTip();
+  UpdateShowHint();
+  FParent->ChildHintChanged(this);
   if (FAlign != alNone) FParent->AlignControls();
 }
 
@@ -107,30 +111,33 @@ void TControl::SetCursor(TCursor Value) {
 
 void TControl::SetHint(const QString &Value) {
   FHint = Value;
-  ApplyToolTip();
+  if (FParent) FParent->ChildHintChanged(this);
 }
 
 void TControl::SetShowHint(bool Value) {
   FShowHint = Value;
   FParentShowHint = false;
-  ApplyToolTip();
+  UpdateShowHint();
 }
 
 void TControl::SetParentShowHint(bool Value) {
   FParentShowHint = Value;
-  ApplyToolTip();
+  UpdateShowHint();
 }
 
-void TControl::ApplyToolTip() {
+void TControl::UpdateShowHint() {
   if (FParentShowHint && FParent) FShowHint = FParent->ShowHint();
-  // Wrapped as rich text of escaped characters, so a hint never reads as markup.
-  if (FHandle)
-    FHandle->setToolTip(FShowHint && !FHint.isEmpty()
-                            ? QStringLiteral("<qt>") + FHint.toHtmlEscaped() + QStringLiteral("</qt>")
-                            : QString());
   if (auto *Win = qobject_cast<TWinControl *>(this))
     for (int I = 0; I < Win->ControlCount(); ++I)
-      if (Win->Controls(I)->FParentShowHint) Win->Controls(I)->ApplyToolTip();
+      if (Win->Controls(I)->FParentShowHint) Win->Controls(I)->UpdateShowHint();
+}
+
+bool TControl::ShowHintPopUp(QHelpEvent *Event) {
+  if (!FShowHint || FHint.isEmpty()) return false;
+  // Rich text made only of escaped characters, so a hint never reads as markup.
+  QToolTip::showText(Event->globalPos(), QStringLiteral("<qt>") + FHint.toHtmlEscaped() + QStringLiteral("</qt>"),
+                     FHandle);
+  return true;
 }
 
 void TControl::SetAlign(TAlign Value) {
@@ -226,6 +233,12 @@ void TControl::Repaint() {
   Update();
 }
 
+bool TControl::Reading() const {
+  for (const TComponent *C = this; C; C = C->Owner())
+    if (C->Loading()) return true;
+  return false;
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
@@ -257,6 +270,11 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
     }
     case QEvent::MouseButtonDblClick:
       if (OnDblClick) OnDblClick(this);
+      break;
+    // The pop-up is shown here rather than through the widget's tool tip, which
+    // would also be reported to screen readers as the control's description.
+    case QEvent::ToolTip:
+      if (ShowHintPopUp(static_cast<QHelpEvent *>(Event))) return true;
       break;
     default: break;
   }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QHelpEvent;
+
 class TWinControl;
 
 namespace Controls {
@@ -52,6 +54,20 @@ using enum Controls::TAlign;
 using enum Controls::TCursor;
 using enum Controls::TDragMode;
 using enum Controls::TBorderStyle;
+
+// What closed a modal form: the result its button or its close command gave.
+using TModalResult = int;
+enum : TModalResult {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrAll = 8,
+};
 
 class TControl : public TComponent {
   Q_OBJECT
@@ -132,6 +148,12 @@ public:
   // Same as a mouse click on the control.
   virtual void Click();
 
+  // Called once the stored form that created this control has been read whole,
+  // for what must wait until every property is in (a label's size).
+  virtual void Loaded() {}
+  // True while a stored form is being read into this control or its owner.
+  bool Reading() const;
+
   // Events. Mouse and drag events report only their sender.
   TNotifyEvent OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp;
 
@@ -155,7 +177,9 @@ protected:
 
 private:
   friend class TWinControl;
-  void ApplyToolTip();
+  // Takes ShowHint from the parent where ParentShowHint says so, down the tree.
+  void UpdateShowHint();
+  bool ShowHintPopUp(QHelpEvent *Event);
 
   QPointer<QWidget> FHandle;
   TWinControl *FParent = nullptr;
@@ -218,6 +242,8 @@ protected:
   TWinControl(TComponent *AOwner, QWidget *AHandle);
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const { return ClientRect(); }
+  // A child control was put on this control, or its hint changed.
+  virtual void ChildHintChanged(TControl *) {}
   void Resized() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 

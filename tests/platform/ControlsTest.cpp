@@ -1,7 +1,9 @@
 #include "ExtCtrls.h"
 #include "TestSupport.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -141,13 +143,23 @@ TEST(Controls, ClickComesFromAMouseReleaseInside) {
 
 TEST(Controls, HintsPopUpOnlyWhenShownAndAsPlainText) {
   TPanel Parent(nullptr);
+  Parent.Handle()->show();
   auto *Child = new TPanel(&Parent);
   Child->SetParent(&Parent);
   Child->SetHint(QStringLiteral("<b>bold</b> & more"));
-  EXPECT_TRUE(Child->Handle()->toolTip().isEmpty());
+  auto AskForHint = [&] {
+    QToolTip::hideText();
+    QHelpEvent Event(QEvent::ToolTip, QPoint(5, 5), Child->Handle()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Child->Handle(), &Event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_TRUE(AskForHint().isEmpty());
   Parent.SetShowHint(true);
   EXPECT_TRUE(Child->ShowHint());
-  EXPECT_EQ(Child->Handle()->toolTip(), QStringLiteral("<qt>&lt;b&gt;bold&lt;/b&gt; &amp; more</qt>"));
+  EXPECT_EQ(AskForHint(), QStringLiteral("<qt>&lt;b&gt;bold&lt;/b&gt; &amp; more</qt>"));
+  // Not a tool tip of the widget: that would be read out again as its description.
+  EXPECT_TRUE(Child->Handle()->toolTip().isEmpty());
+  QToolTip::hideText();
 }
 
 }  // namespace
