@@ -1,5 +1,13 @@
 #include "ExtCtrls.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <algorithm>
+
 TCustomPanel::TCustomPanel(TComponent *AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 185, 41);
   SetColor(clBtnFace);
@@ -69,4 +77,139 @@ void TCustomPanel::Paint() {
   R.Top = ((R.Bottom + R.Top) - FontHeight) / 2;
   R.Bottom = R.Top + FontHeight;
   C->DrawText(R, Caption(), FAlignment);
+}
+
+std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area) {
+  std::vector<TRect> Bounds;
+  if (Count <= 0) return Bounds;
+  Columns = std::max(1, Columns);
+  const int Rows = (Count + Columns - 1) / Columns;
+  const int ButtonWidth = Area.Width() / Columns;
+  const int ButtonHeight = Area.Height() / Rows;
+  const int Top = Area.Top + (Area.Height() % Rows) / 2;
+  for (int I = 0; I < Count; ++I) {
+    const int Left = Area.Left + (I / Rows) * ButtonWidth, RowTop = Top + (I % Rows) * ButtonHeight;
+    Bounds.push_back({Left, RowTop, Left + ButtonWidth, RowTop + ButtonHeight});
+  }
+  return Bounds;
+}
+
+TRadioGroup::TRadioGroup(TComponent *AOwner)
+    : TWinControl(AOwner, new QGroupBox), FItems(new TStrings(this)), FButtons(new QButtonGroup(this)) {
+  FClickOnMouseUp = false;
+  SetBounds(0, 0, 185, 105);
+  connect(FItems, &TStrings::Changed, this, &TRadioGroup::UpdateButtons);
+  connect(FButtons, &QButtonGroup::idClicked, this, &TRadioGroup::ButtonClicked);
+}
+
+void TRadioGroup::SetColumns(int Value) {
+  FColumns = std::clamp(Value, 1, 16);
+  ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(int Value) {
+  // While a form is read the items may come after the index.
+  FItemIndex = Reading() ? Value : std::clamp(Value, -1, FItems->Count() - 1);
+  ShowItemIndex();
+}
+
+void TRadioGroup::Loaded() { SetItemIndex(FItemIndex); }
+
+void TRadioGroup::UpdateButtons() {
+  const int Count = FItems->Count();
+  for (int I = int(FButtons->buttons().size()) - 1; I >= Count; --I) delete FButtons->button(I);
+  for (int I = int(FButtons->buttons().size()); I < Count; ++I) {
+    auto *Button = new QRadioButton(Handle());
+    FButtons->addButton(Button, I);
+    Button->show();
+  }
+  // Item texts mark their accelerators with "&", as Qt's do.
+  for (int I = 0; I < Count; ++I) FButtons->button(I)->setText((*FItems)[I]);
+  if (!Reading()) FItemIndex = std::min(FItemIndex, Count - 1);
+  ShowItemIndex();
+  ArrangeButtons();
+}
+
+void TRadioGroup::ShowItemIndex() {
+  if (QAbstractButton *Selected = FButtons->button(FItemIndex)) {
+    Selected->setChecked(true);
+  } else if (QAbstractButton *Checked = FButtons->checkedButton()) {
+    // An exclusive group never lets its last checked button go.
+    FButtons->setExclusive(false);
+    Checked->setChecked(false);
+    FButtons->setExclusive(true);
+  }
+}
+
+void TRadioGroup::ArrangeButtons() {
+  // Below the caption and inside the frame, as the style draws them.
+  const QRect Client = Handle()->contentsRect();
+  const std::vector<TRect> Bounds =
+      RadioButtonBounds(FItems->Count(), FColumns, {8, Client.top(), Width() - 2, Client.bottom() + 1});
+  for (int I = 0; I < int(Bounds.size()); ++I) {
+    const TRect &R = Bounds[size_t(I)];
+    FButtons->button(I)->setGeometry(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
+  }
+}
+
+void TRadioGroup::ButtonClicked(int Index) {
+  if (Index == FItemIndex) return;
+  FItemIndex = Index;
+  Click();
+}
+
+void TRadioGroup::TextChanged() { static_cast<QGroupBox *>(Handle())->setTitle(Caption()); }
+
+void TRadioGroup::FontChanged() {
+  TWinControl::FontChanged();
+  ArrangeButtons();
+}
+
+void TRadioGroup::Resized() {
+  TWinControl::Resized();
+  ArrangeButtons();
+}
+
+TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel), FPicture(new TPicture(this)) {
+  SetBounds(0, 0, 105, 105);
+  View()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  connect(FPicture, &TPicture::Changed, this, &TImage::PictureChanged);
+}
+
+QLabel *TImage::View() const { return static_cast<QLabel *>(Handle()); }
+
+void TImage::SetAutoSize(bool Value) {
+  FAutoSize = Value;
+  PictureChanged();
+}
+
+void TImage::SetCenter(bool Value) {
+  FCenter = Value;
+  View()->setAlignment(Value ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TImage::SetStretch(bool Value) {
+  FStretch = Value;
+  ShowPicture();
+}
+
+void TImage::Resized() {
+  if (FStretch) ShowPicture();
+}
+
+void TImage::PictureChanged() {
+  if (FAutoSize && !FPicture->Image().isNull()) SetBounds(Left(), Top(), FPicture->Width(), FPicture->Height());
+  ShowPicture();
+}
+
+void TImage::ShowPicture() {
+  const QImage &Image = FPicture->Image();
+  if (Image.isNull()) {
+    View()->clear();
+    return;
+  }
+  // Scaled by repeating pixels, so a small bitmap stays crisp.
+  View()->setPixmap(QPixmap::fromImage(
+      FStretch ? Image.scaled(std::max(1, Width()), std::max(1, Height()), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+               : Image));
 }

@@ -1,7 +1,13 @@
 #pragma once
-// Panels: a self-painting container with bevels, a border and a caption.
+// Panels (a self-painting container with bevels, a border and a caption),
+// radio groups and images.
 
 #include "Controls.h"
+
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
 
 namespace ExtCtrls {
 Q_NAMESPACE
@@ -114,4 +120,132 @@ class TPanel : public TCustomPanel {
   Q_PROPERTY(TNotifyEvent OnResize MEMBER OnResize)
 public:
   Q_INVOKABLE explicit TPanel(TComponent *AOwner) : TCustomPanel(AOwner) {}
+};
+
+// Where the Count buttons of a radio group go inside Area, in Columns columns
+// filled top to bottom: the rows share Area's height evenly, what is left
+// over split above and below them, and the columns its width.
+std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area);
+
+// A group box of radio buttons, one for each of Items, at most one of them
+// selected. The buttons fill the client area below the caption in equal rows,
+// 8 pixels in from the left edge and 2 from the right. OnClick runs when the user selects another item (by mouse or
+// keyboard), not when code sets ItemIndex.
+class TRadioGroup : public TWinControl {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+  Q_CLASSINFO("default Align", "alNone")
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_CLASSINFO("default Caption", "''")
+  // No default: a group that follows its parent's colour stores none, one that does not always its own.
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("stored Color", "!ParentColor")
+  Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+  Q_CLASSINFO("default Columns", "1")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+  Q_CLASSINFO("default ItemIndex", "-1")
+  Q_PROPERTY(TStrings *Items READ Items WRITE SetItems)
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+  Q_CLASSINFO("default ParentColor", "True")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_CLASSINFO("default TabOrder", "-1")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+public:
+  Q_INVOKABLE explicit TRadioGroup(TComponent *AOwner);
+
+  // How many columns the buttons fill, 1 to 16.
+  int Columns() const { return FColumns; }
+  void SetColumns(int Value);
+  // The selected item, -1 for none; out-of-range values select none.
+  int ItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int Value);
+  TStrings *Items() const { return FItems; }
+  void SetItems(const TStrings *Value) { FItems->SetStrings(Value->Strings()); }
+
+  void Loaded() override;
+
+protected:
+  void TextChanged() override;
+  void FontChanged() override;
+  void Resized() override;
+
+private:
+  void UpdateButtons();
+  void ShowItemIndex();
+  void ArrangeButtons();
+  void ButtonClicked(int Index);
+
+  TStrings *FItems;
+  QButtonGroup *FButtons;
+  int FColumns = 1;
+  int FItemIndex = -1;
+};
+
+// A picture, at its own size from the top-left corner, centred, or stretched
+// to the bounds.
+class TImage : public TGraphicControl {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+  Q_CLASSINFO("default Align", "alNone")
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+  Q_CLASSINFO("default AutoSize", "False")
+  Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+  Q_CLASSINFO("default Center", "False")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(TPicture *Picture READ Picture WRITE SetPicture)
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+  Q_CLASSINFO("default Stretch", "False")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+public:
+  Q_INVOKABLE explicit TImage(TComponent *AOwner);
+
+  // True: the image takes the picture's size whenever the picture changes.
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  bool Center() const { return FCenter; }
+  void SetCenter(bool Value);
+  TPicture *Picture() const { return FPicture; }
+  void SetPicture(const TPicture *Value) { FPicture->SetData(Value->Data()); }
+  // True: the picture is scaled, pixel for pixel and without keeping its
+  // proportions, to fill the bounds.
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool Value);
+
+protected:
+  void Resized() override;
+
+private:
+  QLabel *View() const;
+  void PictureChanged();
+  void ShowPicture();
+
+  TPicture *FPicture;
+  bool FAutoSize = false;
+  bool FCenter = false;
+  bool FStretch = false;
 };

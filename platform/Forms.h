@@ -3,25 +3,118 @@
 
 #include "Controls.h"
 
+#include <QIcon>
+
+class QEventLoop;
+class QKeyEvent;
+
 // Message box flags and results, as the old platform numbers them.
 enum : int { MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNOCANCEL = 0x0003, MB_YESNO = 0x0004 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+namespace Forms {
+Q_NAMESPACE
+// Where a form appears when shown. The poDefault values keep the designed
+// bounds, as poDesigned does.
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+Q_ENUM_NS(TPosition)
+}  // namespace Forms
+
+using Forms::TPosition;
+using enum Forms::TPosition;
+
 // A top-level window. Left and Top are screen coordinates; the client area
-// is the whole widget.
+// is the whole widget. A form class loads its stored definition in its
+// constructor:
+//
+//   TAboutBox::TAboutBox(TComponent *AOwner) : TForm(AOwner) {
+//     LoadForm(QStringLiteral(":/demo/Orvelabt.form"));
+//   }
+//
+// On a form, Enter presses the focused button or else the default one, and
+// Escape the cancel button; without one Escape does nothing.
 class TForm : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TWinControl *ActiveControl READ ActiveControl WRITE SetActiveControl)
+  Q_CLASSINFO("default ActiveControl", "nil")
+  Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_CLASSINFO("default BorderStyle", "bsSizeable")
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_CLASSINFO("default Caption", "''")
+  Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+  Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("default Color", "clBtnFace")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_PROPERTY(Forms::TPosition Position READ Position WRITE SetPosition)
+  Q_CLASSINFO("default Position", "poDesigned")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "False")
+  // The client area is the whole window, so the client size says it all.
+  Q_CLASSINFO("stored Width", "False")
+  Q_CLASSINFO("stored Height", "False")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
+  Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+  Q_PROPERTY(TNotifyEvent OnResize MEMBER OnResize)
 public:
   Q_INVOKABLE explicit TForm(TComponent *AOwner);
 
+  // The control that has the focus when the form shows.
+  TWinControl *ActiveControl() const { return FActiveControl; }
+  void SetActiveControl(TWinControl *Value);
+  // bsSizeable: a resizable window; bsDialog: a dialog frame of fixed size,
+  // without minimise and maximise; bsSingle: fixed size; bsNone: no frame.
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  void SetClientWidth(int Value) { SetWidth(Value); }
+  void SetClientHeight(int Value) { SetHeight(Value); }
+  // poScreenCenter centres the form on its screen each time it shows.
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition Value) { FPosition = Value; }
+
   void SetVisible(bool Value) override;
-  // Hides the form; closing the main form ends Application->Run.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // Hides the form; closing the main form ends Application->Run, closing a
+  // modal one gives ShowModal mrCancel.
   void Close();
+  // Shows the form modally until its ModalResult is set (by a button, by
+  // Close), hides it again and returns that result.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult Value);
+
+  // After the stored form has been read, from LoadForm.
+  TNotifyEvent OnCreate;
 
 protected:
+  // Reads the stored form at ResourcePath (UTF-8 text, usually an embedded
+  // resource) into this form, then runs OnCreate. A missing resource throws
+  // std::runtime_error, bad text EReadError: both are programming errors.
+  void LoadForm(const QString &ResourcePath);
+
   void TextChanged() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void ApplyBorderStyle();
+  void FixSize(int AWidth, int AHeight);
+  void ApplyPosition();
+  // Enter and Escape: true when a button took the key.
+  bool DialogKey(const QKeyEvent *Key);
+
+  QPointer<TWinControl> FActiveControl;
+  TBorderStyle FBorderStyle = bsSizeable;
+  TPosition FPosition = poDesigned;
+  TModalResult FModalResult = mrNone;
+  QEventLoop *FModalLoop = nullptr;
 };
+
+// The form Control sits on, through its parents; nullptr when there is none.
+TForm *GetParentForm(const TControl *Control);
 
 class TApplication : public TComponent {
   Q_OBJECT
@@ -31,6 +124,9 @@ public:
   QString Title() const { return FTitle; }
   void SetTitle(const QString &Value) { FTitle = Value; }
   TForm *MainForm() const { return FMainForm; }
+  // The program's icon, on every window that has none of its own.
+  QIcon Icon() const;
+  void SetIcon(const QIcon &Value);
 
   // Creates a form owned by the application; the first one becomes MainForm.
   template <class T>

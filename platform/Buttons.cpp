@@ -1,0 +1,129 @@
+#include "Buttons.h"
+
+#include "Forms.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+struct TKindTraits {
+  const char *Caption;
+  TModalResult Result;
+  QStyle::StandardPixmap Glyph;
+};
+
+// Index by TBitBtnKind.
+const TKindTraits Kinds[] = {
+    {"", mrNone, QStyle::StandardPixmap(-1)},
+    {"OK", mrOk, QStyle::SP_DialogOkButton},
+    {"Cancel", mrCancel, QStyle::SP_DialogCancelButton},
+    {"&Help", mrNone, QStyle::SP_DialogHelpButton},
+    {"&Yes", mrYes, QStyle::SP_DialogYesButton},
+    {"&No", mrNo, QStyle::SP_DialogNoButton},
+    {"&Close", mrNone, QStyle::SP_DialogCloseButton},
+    {"Abort", mrAbort, QStyle::SP_DialogAbortButton},
+    {"&Retry", mrRetry, QStyle::SP_DialogRetryButton},
+    {"&Ignore", mrIgnore, QStyle::SP_DialogIgnoreButton},
+    {"&All", mrAll, QStyle::SP_DialogYesToAllButton},
+};
+
+// A push button that paints its own glyph and caption where the layout puts them.
+class TBitBtnWidget : public QPushButton {
+public:
+  const TBitBtn *FControl = nullptr;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QStylePainter Painter(this);
+    QStyleOptionButton Option;
+    initStyleOption(&Option);
+    const QString Text = Option.text;
+    // The style draws the bevel and the focus frame; the label is ours.
+    Option.text.clear();
+    Option.icon = QIcon();
+    Painter.drawControl(QStyle::CE_PushButton, Option);
+    if (!FControl) return;
+
+    const int GlyphSize = style()->pixelMetric(QStyle::PM_ButtonIconSize, &Option, this);
+    const QIcon Glyph = FControl->Glyph();
+    const TSize GlyphExtent = Glyph.isNull() ? TSize{} : TSize{GlyphSize, GlyphSize};
+    const QSize TextSize = fontMetrics().size(Qt::TextShowMnemonic, Text);
+    const TBitBtnLayout Layout = LayoutBitBtn({width(), height()}, GlyphExtent, {TextSize.width(), TextSize.height()},
+                                              FControl->Margin(), FControl->Spacing());
+    QPoint Shift;
+    if (Option.state & (QStyle::State_Sunken | QStyle::State_On))
+      Shift = {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &Option, this),
+               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &Option, this)};
+    if (!Glyph.isNull())
+      Painter.drawPixmap(QPoint(Layout.Glyph.X, Layout.Glyph.Y) + Shift,
+                         Glyph.pixmap(QSize(GlyphSize, GlyphSize), devicePixelRatio(),
+                                      isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &Option, this)) Flags |= Qt::TextHideMnemonic;
+    Painter.drawItemText(QRect(QPoint(Layout.Text.X, Layout.Text.Y) + Shift, TextSize), Flags, palette(), isEnabled(),
+                         Text, QPalette::ButtonText);
+  }
+};
+
+}  // namespace
+
+TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int Margin, int Spacing) {
+  // With only a glyph or only a caption there is nothing to space.
+  if (Glyph.cx == 0 || Text.cx == 0) Spacing = 0;
+  if (Margin < 0) {
+    if (Spacing < 0)
+      Margin = Spacing = (Client.cx - Glyph.cx - Text.cx) / 3;
+    else
+      Margin = (Client.cx - Glyph.cx - Spacing - Text.cx) / 2;
+  } else if (Spacing < 0) {
+    Spacing = (Client.cx - Margin - Glyph.cx - Text.cx) / 2;
+  }
+  return {{Margin, (Client.cy - Glyph.cy) / 2}, {Margin + Glyph.cx + Spacing, (Client.cy - Text.cy) / 2}};
+}
+
+TBitBtn::TBitBtn(TComponent *AOwner) : TButton(AOwner, new TBitBtnWidget) {
+  static_cast<TBitBtnWidget *>(Handle())->FControl = this;
+}
+
+TBitBtn::~TBitBtn() {
+  if (Handle()) static_cast<TBitBtnWidget *>(Handle())->FControl = nullptr;
+}
+
+void TBitBtn::SetKind(TBitBtnKind Value) {
+  FKind = Value;
+  if (Value != bkCustom) {
+    const TKindTraits &Traits = Kinds[Value];
+    SetDefault(Value == bkOK || Value == bkYes);
+    SetCancel(Value == bkCancel || Value == bkNo);
+    // A caption read before the kind is the stored one, and stays.
+    if (!Reading() || Caption().isEmpty()) SetCaption(QString::fromLatin1(Traits.Caption));
+    SetModalResult(Traits.Result);
+  }
+  Invalidate();
+}
+
+void TBitBtn::SetMargin(int Value) {
+  FMargin = Value;
+  Invalidate();
+}
+
+void TBitBtn::SetSpacing(int Value) {
+  FSpacing = Value;
+  Invalidate();
+}
+
+bool TBitBtn::IsCustomCaption() const { return Caption() != QString::fromLatin1(Kinds[FKind].Caption); }
+
+QIcon TBitBtn::Glyph() const {
+  if (FKind == bkCustom || !Handle()) return {};
+  return Handle()->style()->standardIcon(Kinds[FKind].Glyph, nullptr, Handle());
+}
+
+void TBitBtn::Click() {
+  if (FKind == bkClose)
+    if (TForm *Form = GetParentForm(this)) return Form->Close();
+  TButton::Click();
+}

@@ -1,0 +1,219 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct TNamedColor {
+  const char *Name;
+  TColor Color;
+};
+
+const TNamedColor TextColors[] = {
+    {"Black", clBlack}, {"Maroon", clMaroon}, {"Green", clGreen},   {"Olive", clOlive},
+    {"Navy", clNavy},   {"Purple", clPurple}, {"Teal", clTeal},     {"Gray", clGray},
+    {"Silver", clSilver}, {"Red", clRed},     {"Lime", clLime},     {"Yellow", clYellow},
+    {"Blue", clBlue},   {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite},
+};
+
+const int PointSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// Index = bold * 2 + italic.
+const char *const StyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+
+QLabel *BuddyLabel(const char *Text, QWidget *Buddy) {
+  auto *Label = new QLabel(QString::fromLatin1(Text));
+  Label->setTextFormat(Qt::PlainText);
+  Label->setBuddy(Buddy);
+  return Label;
+}
+
+// The dialog window: lists of faces, styles and sizes, the effects, a sample.
+// Each choice goes into a working copy of the font; nothing the user leaves
+// unselected changes.
+class TFontDialogWindow : public QDialog {
+public:
+  TFontDialogWindow(const TFontDialog &Owner, QWidget *Parent)
+      : QDialog(Parent), FChoice(new TFont(this)), FOptions(Owner.Options()) {
+    setObjectName(QStringLiteral("FontDialog"));
+    setWindowTitle(QStringLiteral("Font"));
+    FChoice->Assign(Owner.Font());
+
+    auto *Grid = new QGridLayout(this);
+    QListWidget *Faces = FaceList();
+    QListWidget *Styles = StyleList();
+    QListWidget *Sizes = SizeList(Owner);
+    Grid->addWidget(BuddyLabel("&Font:", Faces), 0, 0);
+    Grid->addWidget(Faces, 1, 0);
+    Grid->addWidget(BuddyLabel("Font st&yle:", Styles), 0, 1);
+    Grid->addWidget(Styles, 1, 1);
+    Grid->addWidget(BuddyLabel("&Size:", Sizes), 0, 2);
+    Grid->addWidget(Sizes, 1, 2);
+    auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Grid->addWidget(Buttons, 0, 3, 2, 1, Qt::AlignTop);
+    if (FOptions.testFlag(fdEffects)) Grid->addWidget(Effects(), 2, 0);
+    Grid->addWidget(Sample(), 2, 1, 1, 2);
+
+    connect(FChoice, &TFont::Changed, this, &TFontDialogWindow::ShowSample);
+    ShowSample();
+  }
+
+  const TFont *Choice() const { return FChoice; }
+
+private:
+  static QListWidget *NewList(const char *Name) {
+    auto *List = new QListWidget;
+    List->setObjectName(QString::fromLatin1(Name));
+    return List;
+  }
+
+  // Fills List, selects the row Current unless Option says not to, and passes
+  // each selection the user makes to Choose.
+  template <class TChoose>
+  void Offer(QListWidget *List, const QStringList &Items, int Current, TFontDialogOption Option, TChoose Choose) {
+    List->addItems(Items);
+    if (!FOptions.testFlag(Option) && Current >= 0) {
+      List->setCurrentRow(Current);
+      List->scrollToItem(List->currentItem());
+    }
+    connect(List, &QListWidget::itemSelectionChanged, this, [List, Choose] {
+      if (!List->selectedItems().isEmpty()) Choose(List->row(List->selectedItems().first()));
+    });
+  }
+
+  QListWidget *FaceList() {
+    QListWidget *List = NewList("FaceList");
+    QStringList Faces;
+    for (const QString &Family : QFontDatabase::families()) {
+      if (FOptions.testFlag(fdFixedPitchOnly) && !QFontDatabase::isFixedPitch(Family)) continue;
+      if ((FOptions & (fdScalableOnly | fdTrueTypeOnly)) && !QFontDatabase::isScalable(Family)) continue;
+      Faces.append(Family);
+    }
+    // The font's own face stays on offer even where the desktop knows it only by a substitute.
+    if (!Faces.contains(FChoice->Name(), Qt::CaseInsensitive)) Faces.append(FChoice->Name());
+    Faces.sort(Qt::CaseInsensitive);
+    Offer(List, Faces, int(Faces.indexOf(FChoice->Name())), fdNoFaceSel,
+          [this, Faces](int Row) { FChoice->SetName(Faces[Row]); });
+    return List;
+  }
+
+  QListWidget *StyleList() {
+    QListWidget *List = NewList("StyleList");
+    QStringList Styles;
+    for (const char *Name : StyleNames) Styles.append(QString::fromLatin1(Name));
+    const TFontStyles Style = FChoice->Style();
+    const int Current = (Style.testFlag(fsBold) ? 2 : 0) + (Style.testFlag(fsItalic) ? 1 : 0);
+    Offer(List, Styles, Current, fdNoStyleSel, [this](int Row) {
+      TFontStyles S = FChoice->Style() & ~TFontStyles(fsBold | fsItalic);
+      if (Row & 2) S |= fsBold;
+      if (Row & 1) S |= fsItalic;
+      FChoice->SetStyle(S);
+    });
+    return List;
+  }
+
+  QListWidget *SizeList(const TFontDialog &Owner) {
+    QListWidget *List = NewList("SizeList");
+    const bool Limited = FOptions.testFlag(fdLimitSize);
+    const auto Allowed = [&](int Size) {
+      return !Limited || ((Owner.MinFontSize() <= 0 || Size >= Owner.MinFontSize()) &&
+                          (Owner.MaxFontSize() <= 0 || Size <= Owner.MaxFontSize()));
+    };
+    std::vector<int> Sizes;
+    for (int Size : PointSizes)
+      if (Allowed(Size)) Sizes.push_back(Size);
+    const int Current = FChoice->Size();
+    if (Allowed(Current) && std::find(Sizes.begin(), Sizes.end(), Current) == Sizes.end())
+      Sizes.insert(std::upper_bound(Sizes.begin(), Sizes.end(), Current), Current);
+    QStringList Items;
+    for (int Size : Sizes) Items.append(QString::number(Size));
+    const auto Found = std::find(Sizes.begin(), Sizes.end(), Current);
+    Offer(List, Items, Found == Sizes.end() ? -1 : int(Found - Sizes.begin()), fdNoSizeSel,
+          [this, Sizes](int Row) { FChoice->SetSize(Sizes[size_t(Row)]); });
+    return List;
+  }
+
+  QGroupBox *Effects() {
+    auto *Box = new QGroupBox(QStringLiteral("Effects"));
+    auto *Layout = new QVBoxLayout(Box);
+    const auto AddCheck = [&](const char *Name, const char *Text, TFontStyle Style) {
+      auto *Check = new QCheckBox(QString::fromLatin1(Text));
+      Check->setObjectName(QString::fromLatin1(Name));
+      Check->setChecked(FChoice->Style().testFlag(Style));
+      connect(Check, &QCheckBox::toggled, this, [this, Style](bool On) {
+        FChoice->SetStyle(On ? FChoice->Style() | Style : FChoice->Style() & ~TFontStyles(Style));
+      });
+      Layout->addWidget(Check);
+    };
+    AddCheck("StrikeOut", "Stri&keout", fsStrikeOut);
+    AddCheck("Underline", "&Underline", fsUnderline);
+
+    auto *Colors = new QComboBox;
+    Colors->setObjectName(QStringLiteral("ColorBox"));
+    const auto AddColor = [Colors](const QString &Name, TColor Color) {
+      QPixmap Swatch(16, 12);
+      Swatch.fill(ToQColor(Color));
+      Colors->addItem(QIcon(Swatch), Name, int(Color));
+    };
+    for (const TNamedColor &C : TextColors) AddColor(QString::fromLatin1(C.Name), C.Color);
+    // A colour outside the list, a system colour say, is kept as it is.
+    if (Colors->findData(int(FChoice->Color())) < 0) AddColor(QStringLiteral("Custom"), FChoice->Color());
+    Colors->setCurrentIndex(Colors->findData(int(FChoice->Color())));
+    connect(Colors, &QComboBox::currentIndexChanged, this,
+            [this, Colors](int Index) { FChoice->SetColor(TColor(Colors->itemData(Index).toInt())); });
+    Layout->addWidget(BuddyLabel("Colo&r:", Colors));
+    Layout->addWidget(Colors);
+    return Box;
+  }
+
+  QGroupBox *Sample() {
+    auto *Box = new QGroupBox(QStringLiteral("Sample"));
+    auto *Layout = new QVBoxLayout(Box);
+    FSample = new QLabel(QStringLiteral("AaBbYyZz"));
+    FSample->setObjectName(QStringLiteral("Sample"));
+    FSample->setTextFormat(Qt::PlainText);
+    FSample->setAlignment(Qt::AlignCenter);
+    FSample->setMinimumSize(160, 60);
+    Layout->addWidget(FSample);
+    return Box;
+  }
+
+  void ShowSample() {
+    FSample->setFont(FChoice->Handle());
+    QPalette Palette = FSample->palette();
+    Palette.setColor(QPalette::WindowText, ToQColor(FChoice->Color()));
+    FSample->setPalette(Palette);
+  }
+
+  TFont *FChoice;
+  const TFontDialogOptions FOptions;
+  QLabel *FSample = nullptr;
+};
+
+}  // namespace
+
+TFontDialog::TFontDialog(TComponent *AOwner) : TComponent(AOwner), FFont(new TFont(this)) {}
+
+bool TFontDialog::Execute() {
+  TFontDialogWindow Dialog(*this, QApplication::activeWindow());
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  FFont->Assign(Dialog.Choice());
+  return true;
+}

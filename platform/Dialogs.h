@@ -1,0 +1,77 @@
+#pragma once
+// Common dialogs: the font dialog.
+//
+//   FontDialog1->Font()->Assign(Panel->Font());
+//   if (FontDialog1->Execute()) Panel->SetFont(FontDialog1->Font());
+
+#include "Graphics.h"
+
+namespace Dialogs {
+Q_NAMESPACE
+// fdEffects offers underline, strike-out and text colour; fdNoFaceSel,
+// fdNoSizeSel and fdNoStyleSel open that list with nothing selected (the user
+// can still choose); fdFixedPitchOnly and fdScalableOnly (fdTrueTypeOnly
+// alike) narrow the faces; fdLimitSize applies MinFontSize and MaxFontSize.
+// The others concern fonts and devices this platform does not have, and
+// change nothing.
+enum TFontDialogOption {
+  fdAnsiOnly = 0x0001,
+  fdTrueTypeOnly = 0x0002,
+  fdEffects = 0x0004,
+  fdFixedPitchOnly = 0x0008,
+  fdForceFontExist = 0x0010,
+  fdNoFaceSel = 0x0020,
+  fdNoOEMFonts = 0x0040,
+  fdNoSimulations = 0x0080,
+  fdNoSizeSel = 0x0100,
+  fdNoStyleSel = 0x0200,
+  fdNoVectorFonts = 0x0400,
+  fdShowHelp = 0x0800,
+  fdWysiwyg = 0x1000,
+  fdLimitSize = 0x2000,
+  fdScalableOnly = 0x4000,
+};
+Q_DECLARE_FLAGS(TFontDialogOptions, TFontDialogOption)
+Q_FLAG_NS(TFontDialogOptions)
+}  // namespace Dialogs
+Q_DECLARE_OPERATORS_FOR_FLAGS(Dialogs::TFontDialogOptions)
+
+using Dialogs::TFontDialogOption;
+using Dialogs::TFontDialogOptions;
+using enum Dialogs::TFontDialogOption;
+
+// A non-visual component that lets the user choose a font: face, size,
+// style and, with fdEffects, underline, strike-out and colour.
+class TFontDialog : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_PROPERTY(int MinFontSize READ MinFontSize WRITE SetMinFontSize)
+  Q_CLASSINFO("default MinFontSize", "0")
+  Q_PROPERTY(int MaxFontSize READ MaxFontSize WRITE SetMaxFontSize)
+  Q_CLASSINFO("default MaxFontSize", "0")
+  Q_PROPERTY(Dialogs::TFontDialogOptions Options READ Options WRITE SetOptions)
+  Q_CLASSINFO("default Options", "[fdEffects]")
+public:
+  Q_INVOKABLE explicit TFontDialog(TComponent *AOwner);
+
+  // What the dialog opens with and, once accepted, what the user chose.
+  TFont *Font() const { return FFont; }
+  void SetFont(const TFont *Value) { FFont->Assign(Value); }
+  // Point sizes the size list keeps to under fdLimitSize; 0 for no bound.
+  int MinFontSize() const { return FMinFontSize; }
+  void SetMinFontSize(int Value) { FMinFontSize = Value; }
+  int MaxFontSize() const { return FMaxFontSize; }
+  void SetMaxFontSize(int Value) { FMaxFontSize = Value; }
+  TFontDialogOptions Options() const { return FOptions; }
+  void SetOptions(TFontDialogOptions Value) { FOptions = Value; }
+
+  // Shows the dialog modally. True when the user accepted; Font then holds the
+  // choice. False when cancelled, Font unchanged.
+  bool Execute();
+
+private:
+  TFont *FFont;
+  int FMinFontSize = 0;
+  int FMaxFontSize = 0;
+  TFontDialogOptions FOptions = fdEffects;
+};

@@ -1,0 +1,311 @@
+#pragma once
+// Standard controls, each on its Qt counterpart: the edit box (QLineEdit),
+// the memo (QPlainTextEdit), the label (QLabel) and the push button (QPushButton).
+//
+//   auto *Edit = new TEdit(Form);
+//   Edit->SetParent(Form);          // takes the form's font until it gets its own
+//   Edit->SetBounds(8, 8, 120, 21);
+
+#include "Controls.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace StdCtrls {
+Q_NAMESPACE
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+Q_ENUM_NS(TScrollStyle)
+}  // namespace StdCtrls
+
+using StdCtrls::TScrollStyle;
+using enum StdCtrls::TScrollStyle;
+
+// A one-line edit box.
+class TEdit : public TWinControl {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_CLASSINFO("default BorderStyle", "bsSingle")
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("default Color", "clWindow")
+  Q_CLASSINFO("stored Color", "!ParentColor")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+  Q_CLASSINFO("default MaxLength", "0")
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+  Q_CLASSINFO("default ParentColor", "False")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+  Q_CLASSINFO("default ReadOnly", "False")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_CLASSINFO("default TabOrder", "-1")
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  Q_CLASSINFO("default TabStop", "True")
+  Q_PROPERTY(QString Text READ Text WRITE SetText)
+  Q_CLASSINFO("default Text", "''")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(TNotifyEvent OnEnter MEMBER OnEnter)
+  Q_PROPERTY(TNotifyEvent OnExit MEMBER OnExit)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+public:
+  Q_INVOKABLE explicit TEdit(TComponent *AOwner);
+
+  // bsSingle draws the edit frame, bsNone none.
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  // The most characters the user may type; 0 for no limit.
+  int MaxLength() const { return FMaxLength; }
+  void SetMaxLength(int Value);
+  bool ReadOnly() const;
+  void SetReadOnly(bool Value);
+  QString Text() const;
+  void SetText(const QString &Value);
+
+  // After every change of Text, by the user or by code.
+  TNotifyEvent OnChange;
+
+private:
+  QLineEdit *Editor() const;
+
+  TBorderStyle FBorderStyle = bsSingle;
+  int FMaxLength = 0;
+};
+
+// A multi-line plain-text editor whose Lines are the text, a line each.
+// Tab characters in the text show as tab stops; the Tab key moves the focus
+// on, unless WantTabs.
+class TMemo : public TWinControl {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+  Q_CLASSINFO("default Align", "alNone")
+  Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_CLASSINFO("default BorderStyle", "bsSingle")
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("default Color", "clWindow")
+  Q_CLASSINFO("stored Color", "!ParentColor")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(TStrings *Lines READ Lines WRITE SetLines)
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+  Q_CLASSINFO("default ParentColor", "False")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+  Q_CLASSINFO("default ReadOnly", "False")
+  Q_PROPERTY(StdCtrls::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+  Q_CLASSINFO("default ScrollBars", "ssNone")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_CLASSINFO("default TabOrder", "-1")
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  Q_CLASSINFO("default TabStop", "True")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
+  Q_CLASSINFO("default WantTabs", "False")
+  Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+  Q_CLASSINFO("default WordWrap", "True")
+  Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
+  Q_PROPERTY(TNotifyEvent OnEnter MEMBER OnEnter)
+  Q_PROPERTY(TNotifyEvent OnExit MEMBER OnExit)
+public:
+  Q_INVOKABLE explicit TMemo(TComponent *AOwner);
+
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  // The text, a string a line; follows the user's edits.
+  TStrings *Lines() const { return FLines; }
+  void SetLines(const TStrings *Value) { FLines->SetStrings(Value->Strings()); }
+  bool ReadOnly() const;
+  void SetReadOnly(bool Value);
+  // Which scroll bars show; those that do show always.
+  TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle Value);
+  // True: the Tab key types a tab character; False: it moves the focus on.
+  bool WantTabs() const;
+  void SetWantTabs(bool Value);
+  // True: long lines wrap at the right edge; False: they scroll sideways.
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+
+  // After every change of the text, by the user or by code.
+  TNotifyEvent OnChange;
+
+protected:
+  void FontChanged() override;
+
+private:
+  QPlainTextEdit *Editor() const;
+  void ApplyTabStops();
+  // Lines and the editor's text follow each other; FSyncing stops the echo.
+  void ShowLines();
+  void TextEdited();
+
+  TStrings *FLines;
+  TBorderStyle FBorderStyle = bsSingle;
+  TScrollStyle FScrollBars = ssNone;
+  bool FWordWrap = true;
+  bool FSyncing = false;
+};
+
+// A caption that "&" gives an accelerator: "&&" shows one ampersand, a single
+// "&" is not shown. Always plain text; "\n\r" pairs break lines.
+class TLabel : public TGraphicControl {
+  Q_OBJECT
+  Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+  Q_CLASSINFO("default Align", "alNone")
+  Q_PROPERTY(Graphics::TAlignment Alignment READ Alignment WRITE SetAlignment)
+  Q_CLASSINFO("default Alignment", "taLeftJustify")
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+  Q_CLASSINFO("default AutoSize", "True")
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_CLASSINFO("default Caption", "''")
+  // No default: a label that follows its parent's colour stores none, one that does not always its own.
+  Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+  Q_CLASSINFO("stored Color", "!ParentColor")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+  Q_CLASSINFO("default ParentColor", "True")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
+  Q_CLASSINFO("default ShowAccelChar", "True")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+  Q_CLASSINFO("default Transparent", "False")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+  Q_CLASSINFO("default WordWrap", "False")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+public:
+  Q_INVOKABLE explicit TLabel(TComponent *AOwner);
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  // True: the label takes the size of its text after each change of caption,
+  // font or wrapping; with WordWrap only its height, the width staying.
+  // A right-justified label keeps its right edge.
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  // True: "&" marks an accelerator; False: it shows as it is.
+  bool ShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool Value);
+  // True: the parent shows through; False: the label fills its bounds with Color.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+
+  void Loaded() override;
+
+protected:
+  void TextChanged() override;
+  void FontChanged() override;
+
+private:
+  QLabel *Display() const;
+  void AdjustBounds();
+
+  TAlignment FAlignment = taLeftJustify;
+  bool FAutoSize = true;
+  bool FShowAccelChar = true;
+  bool FTransparent = false;
+  bool FWordWrap = false;
+};
+
+// A push button. "&" in its caption marks the accelerator (Alt and the letter).
+// A click sets its form's ModalResult to the button's, then runs OnClick; on
+// its form Enter presses the Default button and Escape the Cancel one.
+class TButton : public TWinControl {
+  Q_OBJECT
+  Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+  Q_CLASSINFO("default Cancel", "False")
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_CLASSINFO("default Caption", "''")
+  Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+  Q_CLASSINFO("default Default", "False")
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_CLASSINFO("default Enabled", "True")
+  Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+  Q_CLASSINFO("stored Font", "!ParentFont")
+  Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+  Q_CLASSINFO("default ModalResult", "0")
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  Q_CLASSINFO("default ParentFont", "True")
+  Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+  Q_CLASSINFO("default ParentShowHint", "True")
+  Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+  Q_CLASSINFO("default ShowHint", "False")
+  Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_CLASSINFO("default TabOrder", "-1")
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  Q_CLASSINFO("default TabStop", "True")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_CLASSINFO("default Visible", "True")
+  Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(TNotifyEvent OnEnter MEMBER OnEnter)
+  Q_PROPERTY(TNotifyEvent OnExit MEMBER OnExit)
+  Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+public:
+  Q_INVOKABLE explicit TButton(TComponent *AOwner);
+
+  // The button Escape presses on its form.
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool Value) { FCancel = Value; }
+  // The button Enter presses on its form, unless another button has the focus.
+  bool Default() const { return FDefault; }
+  void SetDefault(bool Value);
+  // What a click gives the form's ModalResult; mrNone leaves a modal form open.
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult Value) { FModalResult = Value; }
+
+  void Click() override;
+
+protected:
+  // For buttons that paint themselves on a QPushButton of their own.
+  TButton(TComponent *AOwner, QPushButton *AHandle);
+  QPushButton *Button() const;
+  void TextChanged() override;
+
+private:
+  bool FCancel = false;
+  bool FDefault = false;
+  TModalResult FModalResult = mrNone;
+};
