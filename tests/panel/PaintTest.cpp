@@ -41,8 +41,9 @@ T *AddChild(TWinControl *Parent, int Left, int Top, const QString &Hint) {
 
 // What the control itself paints, without its children's widgets on top;
 // only Region when one is given, at its place in the control.
-QImage GrabOwnPainting(const TControl &Control, const QRegion &Region = QRegion()) {
-  QImage Image(Control.Handle()->size(), QImage::Format_RGB32);
+QImage GrabOwnPainting(const TControl &Control, const QRegion &Region = QRegion(), int PixelRatio = 1) {
+  QImage Image(Control.Handle()->size() * PixelRatio, QImage::Format_RGB32);
+  Image.setDevicePixelRatio(PixelRatio);
   Image.fill(Qt::magenta);
   Control.Handle()->render(&Image, Region.boundingRect().topLeft(), Region, QWidget::DrawWindowBackground);
   return Image;
@@ -118,9 +119,9 @@ protected:
   }
 
   // Renders the panel without labels, then with them.
-  QImage BaseThenLabelled() {
+  QImage BaseThenLabelled(int PixelRatio = 1) {
     Panel.SetHintAsLabel(false);
-    QImage Base = GrabOwnPainting(Panel);
+    QImage Base = GrabOwnPainting(Panel, QRegion(), PixelRatio);
     Panel.SetHintAsLabel(true);
     return Base;
   }
@@ -306,5 +307,65 @@ INSTANTIATE_TEST_SUITE_P(All, LabelFontColors,
                          ::testing::Values(TFontColorCase{"Rgb", RGB(200, 30, 40)},
                                            TFontColorCase{"System", clHighlight}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// Each pixel of Image as a Factor x Factor square.
+QImage Enlarged(const QImage &Image, int Factor) {
+  QImage Big(Image.size() * Factor, QImage::Format_RGB32);
+  for (int Y = 0; Y < Big.height(); ++Y)
+    for (int X = 0; X < Big.width(); ++X) Big.setPixel(X, Y, Image.pixel(X / Factor, Y / Factor));
+  return Big;
+}
+
+// At a device pixel ratio of 2 everything is placed by the same rules in
+// logical pixels, and the text is drawn at the finer resolution.
+TEST_F(LabelPainting, AtPixelRatioTwoSamePlacesFinerText) {
+  Panel.SetBevelInner(bvLowered);
+  Panel.SetHintLabelFont3D(tfFloat3D);
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"));
+  const std::vector<TCopy> Copies{{TInk::Shadow, 1, 1}, {TInk::Text, -1, 0}};
+  const TExpectedLabel Label = LabelOf(100, 20, QStringLiteral("First Name:"), false, Copies);
+
+  const QImage Base1 = BaseThenLabelled(1);
+  QImage Expected2 = BaseThenLabelled(2);
+  // Bevels, border and background: the ratio-1 painting, each pixel doubled.
+  EXPECT_TRUE(SameImage(Expected2.convertToFormat(QImage::Format_RGB32), Enlarged(Base1, 2)));
+  Compose(Expected2, Panel, Label);
+  const QImage Actual2 = GrabOwnPainting(Panel, QRegion(), 2);
+  EXPECT_TRUE(SameImage(Actual2, Expected2));
+
+  QImage Labelled1 = Base1;
+  Compose(Labelled1, Panel, Label);
+  const QRect Band2(Label.Band.topLeft() * 2, Label.Band.size() * 2);
+  EXPECT_NE(Actual2.copy(Band2), Enlarged(Labelled1, 2).copy(Band2)) << "the text is only magnified";
+}
+
+// A dark theme: bevels, background and every copy take the palette's colours.
+TEST_F(LabelPainting, DarkPaletteColoursBevelsBackgroundAndEffects) {
+  const QPalette Saved = QApplication::palette();
+  QPalette Dark;
+  Dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  Dark.setColor(QPalette::Light, QColor(110, 110, 110));
+  Dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+  Dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  QApplication::setPalette(Dark);
+  Panel.Font()->SetColor(clBtnText);
+  Panel.SetHintLabelFont3D(tfRaisedHeavy);
+  AddChild<TTestBox>(&Panel, 100, 20, QStringLiteral("First Name:"));
+  QImage Expected = BaseThenLabelled();
+  Compose(Expected, Panel,
+          LabelOf(100, 20, QStringLiteral("First Name:"), false,
+                  {{TInk::Highlight, -2, -1}, {TInk::Shadow, 0, 1}, {TInk::Text, -1, 0}}));
+  const QImage Actual = GrabOwnPainting(Panel);
+  QApplication::setPalette(Saved);
+
+  EXPECT_TRUE(SameImage(Actual, Expected));
+  EXPECT_EQ(QColor(Actual.pixel(0, 0)), QColor(110, 110, 110));    // raised bevel, lit edge
+  EXPECT_EQ(QColor(Actual.pixel(199, 59)), QColor(20, 20, 20));    // and its shaded edge
+  EXPECT_EQ(QColor(Actual.pixel(100, 50)), QColor(53, 53, 53));    // background
+}
 
 }  // namespace
