@@ -1,0 +1,223 @@
+// Cases 1 to 4: N labelled edit boxes as an Orvel panel against a QFormLayout.
+
+#include "Cases.h"
+#include "Layouts.h"
+#include "Processes.h"
+
+#include "OrvelPnl.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+const TFieldPlan &PlanFor(int N) {
+  static std::map<int, TFieldPlan> Plans;
+  auto Found = Plans.find(N);
+  if (Found == Plans.end()) Found = Plans.emplace(N, PlanFields(N)).first;
+  return Found->second;
+}
+
+// A built layout: what to free and what to paint.
+struct TBuilt {
+  std::unique_ptr<QObject> Owner;
+  QWidget *Widget;
+};
+
+TBuilt PanelLayout(const TFieldPlan &Plan) {
+  TOrvelPanel *Panel = BuildPanel(Plan);
+  return {std::unique_ptr<QObject>(Panel), Panel->Handle()};
+}
+
+TBuilt FormLayout(const TFieldPlan &Plan) {
+  QWidget *Form = BuildFormLayout(Plan);
+  return {std::unique_ptr<QObject>(Form), Form};
+}
+
+TBuilt BareEdits(const TFieldPlan &Plan) {
+  QWidget *Widget = BuildBareEdits(Plan);
+  return {std::unique_ptr<QObject>(Widget), Widget};
+}
+
+using TBuilder = TBuilt (*)(const TFieldPlan &);
+
+// The whole layout, as a window of its size would hold it.
+QImage ScreenImage(const TFieldPlan &Plan) { return QImage(Plan.Size, QImage::Format_RGB32); }
+
+void Free(TBuilt &Built) {
+  Built.Owner.reset();
+  QCoreApplication::sendPostedEvents();
+}
+
+// Case 1: everything from nothing to the first paint; freeing is not timed.
+void BuildAndFirstPaint(benchmark::State &State, TBuilder Build) {
+  const TFieldPlan &Plan = PlanFor(int(State.range(0)));
+  QImage Image = ScreenImage(Plan);
+  {
+    // Warms the caches every later paint finds warm, and checks both layouts agree.
+    TBuilt Built = Build(Plan);
+    Built.Widget->render(&Image);
+    if (Build == &FormLayout && FormFields(Built.Widget) != Plan.Fields)
+      State.SkipWithError("the form layout put its fields elsewhere than the plan");
+    Free(Built);
+  }
+  for (auto _ : State) {
+    const TClock::time_point Start = TClock::now();
+    TBuilt Built = Build(Plan);
+    Built.Widget->render(&Image);
+    State.SetIterationTime(Seconds(TClock::now() - Start));
+    Free(Built);
+  }
+}
+
+// Case 2: painting again what was painted, with nothing changed.
+void Repaint(benchmark::State &State, TBuilder Build) {
+  const TFieldPlan &Plan = PlanFor(int(State.range(0)));
+  QImage Image = ScreenImage(Plan);
+  TBuilt Built = Build(Plan);
+  Built.Widget->render(&Image);
+  for (auto _ : State) Built.Widget->render(&Image);
+  Free(Built);
+}
+
+// Case 3: the panel painted without its children, with and without labels.
+// The label pass is the difference; PERFORMANCE.md says why.
+void PanelWithoutChildren(benchmark::State &State, bool HintAsLabel) {
+  const TFieldPlan &Plan = PlanFor(int(State.range(0)));
+  QImage Image = ScreenImage(Plan);
+  const std::unique_ptr<TOrvelPanel> Panel(BuildPanel(Plan));
+  Panel->SetHintAsLabel(HintAsLabel);
+  Panel->Handle()->render(&Image);
+  for (auto _ : State) Panel->Handle()->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+}
+
+void LabelFloor(benchmark::State &State) {
+  const TFieldPlan &Plan = PlanFor(int(State.range(0)));
+  QImage Image = ScreenImage(Plan);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    PaintLabelFloor(Painter, Plan);
+  }
+}
+
+// Case 4: the least of three peaks, each from a fresh process.
+long PeakKiB(const char *Kind, int N) {
+  long Least = 0;
+  for (int Run = 0; Run < 3; ++Run) {
+    const auto Child = RunChild(SelfPath(), {"--peak-memory", Kind, std::to_string(N)});
+    if (!Child) return 0;
+    const long Peak = std::stol(Child->FirstLine);
+    Least = Run == 0 ? Peak : std::min(Least, Peak);
+  }
+  return Least;
+}
+
+// Per field: the peak with N fields less the peak of the same layout empty.
+void PeakMemory(benchmark::State &State, const char *Kind) {
+  const int N = int(State.range(0));
+  long Base = 0, Peak = 0;
+  for (auto _ : State) {
+    Base = PeakKiB(Kind, 0);
+    Peak = PeakKiB(Kind, N);
+  }
+  if (Base == 0 || Peak == 0) {
+    State.SkipWithError("a memory child failed");
+    return;
+  }
+  State.counters["bytes_per_field"] = double(Peak - Base) * 1024 / N;
+  State.counters["peak_KiB"] = double(Peak);
+  State.counters["empty_KiB"] = double(Base);
+}
+
+const bool Registered = [] {
+  using benchmark::RegisterBenchmark;
+  for (auto [Name, Build] :
+       {std::pair{"panel", &PanelLayout}, std::pair{"form", &FormLayout}, std::pair{"bare", &BareEdits}}) {
+    RegisterBenchmark((std::string("case1_build_paint/") + Name).c_str(), BuildAndFirstPaint, Build)
+        ->Apply(FieldCounts)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark((std::string("case2_repaint/") + Name).c_str(), Repaint, Build)
+        ->Apply(FieldCounts)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  RegisterBenchmark("case3_label_pass/panel_labels", PanelWithoutChildren, true)
+      ->Apply(FieldCounts)
+      ->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("case3_label_pass/panel_base", PanelWithoutChildren, false)
+      ->Apply(FieldCounts)
+      ->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("case3_label_pass/floor", LabelFloor)->Apply(FieldCounts)->Unit(benchmark::kMicrosecond);
+  for (const char *Kind : {"panel", "form", "bare"})
+    RegisterBenchmark((std::string("case4_memory/") + Kind).c_str(), PeakMemory, Kind)
+        ->Apply(FieldCounts)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+
+// The layout a command-line kind names; the kinds of case 3 are all the panel.
+TBuilder BuilderFor(const char *Kind) {
+  if (std::strcmp(Kind, "form") == 0) return &FormLayout;
+  if (std::strcmp(Kind, "bare") == 0) return &BareEdits;
+  return &PanelLayout;
+}
+
+int ProfileRun(const char *Case, const char *Kind, int N) {
+  const TFieldPlan &Plan = PlanFor(N);
+  QImage Image = ScreenImage(Plan);
+  const TBuilder Build = BuilderFor(Kind);
+  TBuilt Built = Build(Plan);
+  Built.Widget->render(&Image);
+  const auto Measured = [](auto &&Operation) {
+    CALLGRIND_TOGGLE_COLLECT;
+    Operation();
+    CALLGRIND_TOGGLE_COLLECT;
+  };
+  if (std::strcmp(Case, "case1") == 0) {
+    Free(Built);
+    Measured([&] {
+      Built = Build(Plan);
+      Built.Widget->render(&Image);
+    });
+  } else if (std::strcmp(Case, "case2") == 0) {
+    Measured([&] { Built.Widget->render(&Image); });
+  } else if (std::strcmp(Case, "case3") == 0 && std::strcmp(Kind, "floor") == 0) {
+    Measured([&] {
+      QPainter Painter(&Image);
+      PaintLabelFloor(Painter, Plan);
+    });
+  } else if (std::strcmp(Case, "case3") == 0 && Build == &PanelLayout) {
+    static_cast<TOrvelPanel *>(Built.Owner.get())->SetHintAsLabel(std::strcmp(Kind, "base") != 0);
+    Built.Widget->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    Measured([&] { Built.Widget->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground); });
+  } else {
+    std::fprintf(stderr, "--profile: no case %s %s\n", Case, Kind);
+    return 1;
+  }
+  Free(Built);
+  return 0;
+}
+
+int PeakMemoryChild(const char *Kind, int N) {
+  const TFieldPlan Plan = PlanFields(N);
+  // Filled first, so every child counts the whole screen as resident.
+  QImage Screen(1024, 768, QImage::Format_RGB32);
+  Screen.fill(Qt::white);
+  const TBuilt Built = BuilderFor(Kind)(Plan);
+  Built.Widget->render(&Screen, QPoint(), QRegion(Screen.rect()));
+  std::printf("%ld\n", PeakResidentKiB());
+  return 0;
+}

@@ -1,0 +1,26 @@
+// orvel_bench: the benchmarks against what a Qt programmer writes instead.
+// Run with --peak-memory KIND N it is the child process of the memory case;
+// with --profile CASE KIND N it runs one operation for callgrind (see Cases.h).
+
+#include "Cases.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], "--peak-memory") == 0) return PeakMemoryChild(argv[2], std::atoi(argv[3]));
+  if (argc == 5 && std::strcmp(argv[1], "--profile") == 0) return ProfileRun(argv[2], argv[3], std::atoi(argv[4]));
+  benchmark::Initialize(&argc, argv);
+  benchmark::AddCustomContext("qt", qVersion());
+  benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
+  benchmark::AddCustomContext("qt_style", QApplication::style()->name().toStdString());
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

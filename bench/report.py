@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Turns orvel_bench's JSON output into the tables of docs/PERFORMANCE.md and
+the plot of cost against N for cases 1 to 3 (an SVG written by hand, so the
+standard library is all it needs).
+
+    bench/report.py RESULTS.json --doc docs/PERFORMANCE.md --svg docs/images/bench-cost.svg
+
+The document's text between the two marker lines is replaced; the rest is kept.
+"""
+
+import argparse
+import json
+import math
+import platform
+import re
+import sys
+from pathlib import Path
+
+BEGIN = "<!-- bench-results:begin (written by bench/report.py) -->"
+END = "<!-- bench-results:end -->"
+COUNTS = [3, 30, 300, 3000]
+TARGET_N = 300
+UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+
+def load(path):
+    """{(case, kind, N or None): record} from the benchmark JSON, N-less for cases 5 and 6."""
+    data = json.loads(Path(path).read_text())
+    runs = {}
+    for b in data["benchmarks"]:
+        if b.get("run_type") != "iteration" or b.get("error_occurred"):
+            continue
+        parts = [p for p in b["run_name"].split("/") if p not in ("manual_time", "real_time")]
+        n = int(parts[2]) if len(parts) > 2 else None
+        b["us"] = b["real_time"] * UNITS[b["time_unit"]]
+        runs[(parts[0], parts[1], n)] = b
+    return data["context"], runs
+
+
+def value(runs, case, kind, n=None, field="us"):
+    run = runs.get((case, kind, n))
+    return None if run is None or field not in run else run[field]
+
+
+def label_pass(runs, n):
+    labels = value(runs, "case3_label_pass", "panel_labels", n)
+    base = value(runs, "case3_label_pass", "panel_base", n)
+    return None if labels is None or base is None else labels - base
+
+
+def ratio(a, b):
+    return None if a is None or b is None or b <= 0 else a / b
+
+
+# Each per-N case: title, how its ratio is formed, the target, whether higher is better.
+def per_n_cases(runs):
+    return [
+        ("1. build and first paint", "form layout ÷ panel",
+         lambda n: ratio(value(runs, "case1_build_paint", "form", n), value(runs, "case1_build_paint", "panel", n)),
+         3.0, True),
+        ("2. repaint, unchanged", "form layout ÷ panel",
+         lambda n: ratio(value(runs, "case2_repaint", "form", n), value(runs, "case2_repaint", "panel", n)),
+         1.5, True),
+        ("3. label pass against the floor", "label pass ÷ floor",
+         lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)),
+         1.25, False),
+        ("4. memory per labelled field", "form layout ÷ panel",
+         lambda n: ratio(value(runs, "case4_memory", "form", n, "bytes_per_field"),
+                         value(runs, "case4_memory", "panel", n, "bytes_per_field")),
+         3.0, True),
+    ]
+
+
+def whole_program_cases(runs):
+    return [
+        ("5. main form: stored definition against code", "definition ÷ code",
+         value(runs, "case5_main_form", "definition"), value(runs, "case5_main_form", "code"), 1.5),
+        ("6. start to first frame: ORVEL against an empty window", "ORVEL ÷ minimal",
+         value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal"), 1.5),
+    ]
+
+
+def fmt_ratio(r):
+    return "—" if r is None else f"{r:.2f}×"
+
+
+def fmt_us(us):
+    if us is None:
+        return "—"
+    if us >= 1e4:
+        return f"{us / 1e3:,.0f} ms"
+    if us >= 1e3:
+        return f"{us / 1e3:.1f} ms"
+    return f"{us:.1f} µs" if us < 100 else f"{us:.0f} µs"
+
+
+def fmt_bytes(b):
+    return "—" if b is None else f"{b / 1024:.1f} KiB"
+
+
+def met(r, target, higher):
+    if r is None:
+        return "not measured"
+    return "yes" if (r >= target if higher else r <= target) else "**no**"
+
+
+def cpu_model():
+    try:
+        for line in Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown CPU"
+
+
+def debian_version():
+    try:
+        return "Debian " + Path("/etc/debian_version").read_text().strip()
+    except OSError:
+        return platform.platform()
+
+
+def machine_line(context):
+    return (f"{cpu_model()}, {context.get('num_cpus', '?')} logical CPUs at {context.get('mhz_per_cpu', '?')} MHz; "
+            f"{debian_version()}, Linux {platform.release()}; Qt {context.get('qt', '?')} "
+            f"({context.get('qt_platform', '?')} platform, {context.get('qt_style', '?')} style); "
+            f"Google Benchmark, {context.get('library_build_type', '?')} library; "
+            f"run of {context.get('date', '?')}.")
+
+
+def tables(context, runs, svg_name):
+    out = [f"Machine: {machine_line(context)}", ""]
+    out.append("Ratios (a ratio above 1 means the panel is cheaper, for case 3 it is how far above the floor):")
+    out.append("")
+    out.append("| case | ratio | " + " | ".join(f"N = {n}" for n in COUNTS) + f" | target at N = {TARGET_N} | met |")
+    out.append("|---|---|" + "---:|" * len(COUNTS) + "---|---|")
+    for title, how, fn, target, higher in per_n_cases(runs):
+        sign = "≥" if higher else "≤"
+        cells = " | ".join(fmt_ratio(fn(n)) for n in COUNTS)
+        out.append(f"| {title} | {how} | {cells} | {sign} {target:g}× | {met(fn(TARGET_N), target, higher)} |")
+    out.append("")
+    out.append("| case | ratio | ours | reference | value | target | met |")
+    out.append("|---|---|---:|---:|---:|---|---|")
+    for title, how, ours, ref, target in whole_program_cases(runs):
+        r = ratio(ours, ref)
+        out.append(f"| {title} | {how} | {fmt_us(ours)} | {fmt_us(ref)} | {fmt_ratio(r)} | ≤ {target:g}× "
+                   f"| {met(r, target, False)} |")
+    out.append("")
+    out.append("The figures behind the ratios (time per operation; memory per field above the empty layout):")
+    out.append("")
+    out.append("| figure | " + " | ".join(f"N = {n}" for n in COUNTS) + " |")
+    out.append("|---|" + "---:|" * len(COUNTS))
+    rows = [
+        ("1. panel: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "panel", n))),
+        ("1. form layout: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "form", n))),
+        ("2. panel: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "panel", n))),
+        ("2. form layout: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "form", n))),
+        ("3. panel without children, labels on", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_labels", n))),
+        ("3. panel without children, labels off", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_base", n))),
+        ("3. label pass (on − off)", lambda n: fmt_us(label_pass(runs, n))),
+        ("3. floor: QPainter text draws", lambda n: fmt_us(value(runs, "case3_label_pass", "floor", n))),
+        ("4. panel: memory per field", lambda n: fmt_bytes(value(runs, "case4_memory", "panel", n, "bytes_per_field"))),
+        ("4. form layout: memory per field",
+         lambda n: fmt_bytes(value(runs, "case4_memory", "form", n, "bytes_per_field"))),
+    ]
+    for name, fn in rows:
+        out.append(f"| {name} | " + " | ".join(fn(n) for n in COUNTS) + " |")
+    out.append("")
+    out.append(f"![Cost against N for cases 1 to 3](images/{svg_name})")
+    return "\n".join(out)
+
+
+# The plot: one log-log chart per case, side by side.
+CHART_W, CHART_H, LEFT, TOP, BOTTOM, GAP = 300, 250, 62, 40, 52, 24
+COLOURS = {"panel": "#1f5fa8", "form": "#d9730d", "floor": "#555555"}
+
+
+def esc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def chart(x0, title, series):
+    """series: [(legend, colour, dashed, {N: µs})]. Returns SVG elements."""
+    points = [v for _, _, _, s in series for v in s.values() if v and v > 0]
+    if not points:
+        return []
+    lo = 10 ** math.floor(math.log10(min(points)))
+    hi = 10 ** math.ceil(math.log10(max(points)))
+    if hi <= lo:
+        hi = lo * 10
+    pw, ph = CHART_W - LEFT - 10, CHART_H - TOP - BOTTOM
+
+    def px(n):
+        return x0 + LEFT + pw * (math.log10(n) - math.log10(COUNTS[0])) / (math.log10(COUNTS[-1]) - math.log10(COUNTS[0]))
+
+    def py(v):
+        return TOP + ph * (1 - (math.log10(v) - math.log10(lo)) / (math.log10(hi) - math.log10(lo)))
+
+    e = [f'<text x="{x0 + CHART_W / 2:.1f}" y="20" text-anchor="middle" font-weight="bold">{esc(title)}</text>',
+         f'<rect x="{x0 + LEFT}" y="{TOP}" width="{pw}" height="{ph}" fill="none" stroke="#999"/>']
+    decade = lo
+    while decade <= hi * 1.0001:
+        y = py(decade)
+        e.append(f'<line x1="{x0 + LEFT}" y1="{y:.1f}" x2="{x0 + LEFT + pw}" y2="{y:.1f}" stroke="#e3e3e3"/>')
+        e.append(f'<text x="{x0 + LEFT - 6}" y="{y + 4:.1f}" text-anchor="end">{esc(fmt_us(decade))}</text>')
+        decade *= 10
+    for n in COUNTS:
+        x = px(n)
+        e.append(f'<line x1="{x:.1f}" y1="{TOP}" x2="{x:.1f}" y2="{TOP + ph}" stroke="#e3e3e3"/>')
+        e.append(f'<text x="{x:.1f}" y="{TOP + ph + 16}" text-anchor="middle">{n}</text>')
+    e.append(f'<text x="{x0 + LEFT + pw / 2:.1f}" y="{TOP + ph + 32}" text-anchor="middle">N labelled edit boxes</text>')
+    for i, (legend, colour, dashed, s) in enumerate(series):
+        pts = [(px(n), py(s[n])) for n in COUNTS if s.get(n) and s[n] > 0]
+        dash = ' stroke-dasharray="5,3"' if dashed else ""
+        e.append(f'<polyline fill="none" stroke="{colour}" stroke-width="2"{dash} points="'
+                 + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts) + '"/>')
+        e.extend(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="{colour}"/>' for x, y in pts)
+        ly = CHART_H - 4 + i * 16
+        e.append(f'<line x1="{x0 + LEFT}" y1="{ly - 4}" x2="{x0 + LEFT + 20}" y2="{ly - 4}" stroke="{colour}" '
+                 f'stroke-width="2"{dash}/>')
+        e.append(f'<text x="{x0 + LEFT + 26}" y="{ly}">{esc(legend)}</text>')
+    return e
+
+
+def svg(runs):
+    def series(case, kind):
+        return {n: value(runs, case, kind, n) for n in COUNTS}
+
+    charts = [
+        ("1. build and first paint", [("panel", COLOURS["panel"], False, series("case1_build_paint", "panel")),
+                                      ("form layout", COLOURS["form"], False, series("case1_build_paint", "form"))]),
+        ("2. repaint, unchanged", [("panel", COLOURS["panel"], False, series("case2_repaint", "panel")),
+                                   ("form layout", COLOURS["form"], False, series("case2_repaint", "form"))]),
+        ("3. label pass", [("panel's label pass", COLOURS["panel"], False, {n: label_pass(runs, n) for n in COUNTS}),
+                           ("floor: QPainter text", COLOURS["floor"], True, series("case3_label_pass", "floor"))]),
+    ]
+    width = len(charts) * CHART_W + (len(charts) - 1) * GAP
+    height = CHART_H + 2 * 16
+    body = []
+    for i, (title, s) in enumerate(charts):
+        body.extend(chart(i * (CHART_W + GAP), title, s))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}" font-family="DejaVu Sans, Liberation Sans, sans-serif" font-size="11">\n'
+            f'<rect width="100%" height="100%" fill="white"/>\n' + "\n".join(body) + "\n</svg>\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("results")
+    parser.add_argument("--doc", required=True)
+    parser.add_argument("--svg", required=True)
+    args = parser.parse_args()
+
+    context, runs = load(args.results)
+    svg_path = Path(args.svg)
+    svg_path.parent.mkdir(parents=True, exist_ok=True)
+    svg_path.write_text(svg(runs))
+
+    doc = Path(args.doc)
+    text = doc.read_text()
+    block = f"{BEGIN}\n{tables(context, runs, svg_path.name)}\n{END}"
+    pattern = re.compile(re.escape(BEGIN) + ".*?" + re.escape(END), re.S)
+    if not pattern.search(text):
+        sys.exit(f"{doc}: no results block to replace (the marker lines are missing)")
+    doc.write_text(pattern.sub(lambda _: block, text))
+    print(tables(context, runs, svg_path.name))
+
+
+if __name__ == "__main__":
+    main()
