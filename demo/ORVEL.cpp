@@ -11,7 +11,7 @@ int main(int argc, char **argv) {
   QApplication App(argc, argv);
   InitDemoResources();
   Application->SetTitle(QStringLiteral("Orvel Panel Demo"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/demo/orvel.png")));
+  Application->SetIcon(QIcon(QStringLiteral(":/demo/orvel.png")));
   Application->CreateForm(frmMain);  // the first form created is the main form
   Application->CreateForm(AboutBox);
   Application->Run();

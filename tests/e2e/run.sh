@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# End to end: the real ORVEL in a private X server, driven with the mouse.
+#   run.sh <path to ORVEL>
+set -uo pipefail
+ORVEL=$1
+source "$(dirname "$0")/x11.sh"
+source "$(dirname "$0")/layout.sh"
+need_tools Xvfb xdotool import convert md5sum
+
+start_x
+start_orvel "$ORVEL"
+echo "main window: $MAIN"
+
+# "Above" on the "Label Position" page moves the labels.
+click "$MAIN" $TAB_LABEL_POSITION
+before=$(region_digest "$MAIN" "$PANEL")
+click "$MAIN" $ITEM_ABOVE
+wait_region_changed "$MAIN" "$PANEL" "$before" || fail "choosing Above left the labels as they were"
+echo "Above changed the labels"
+
+# "Information" opens the About box; its OK button closes it.
+click "$MAIN" $BUTTON_INFORMATION
+ABOUT=$(find_window About) || fail "Information opened no window titled About"
+echo "About box: $ABOUT"
+click "$ABOUT" $BUTTON_ABOUT_OK
+wait_until 5 window_gone About || fail "OK left the About box open"
+echo "OK closed the About box"
+
+# "Close" ends the program, with exit code 0.
+click "$MAIN" $BUTTON_CLOSE
+wait_orvel_exit || fail "Close did not end ORVEL"
+[ "$ORVEL_RC" -eq 0 ] || fail "ORVEL ended with exit code $ORVEL_RC, not 0: $(cat "$E2E_TMP/orvel.log")"
+echo "Close ended ORVEL with exit code 0"
