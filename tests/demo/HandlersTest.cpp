@@ -294,4 +294,11 @@ TEST_F(DemoForms, EnterClosesTheAboutBoxAndEscapeDoesNot) {
   EXPECT_FALSE(AboutBox->Visible());
 }
 
+// The window's close command closes the box too, with mrCancel.
+TEST_F(DemoForms, ClosingTheAboutBoxWindowGivesCancel) {
+  TestSupport::OnNextModal([](QWidget *Modal) { Modal->close(); });
+  EXPECT_EQ(AboutBox->ShowModal(), mrCancel);
+  EXPECT_FALSE(AboutBox->Visible());
+}
+
 }  // namespace

@@ -56,6 +56,7 @@ TEST_P(PlacementTest, SitsWhereTheFormPutsIt) {
   EXPECT_STREQ(Control->metaObject()->className(), Row.Class);
   ASSERT_NE(Control->Parent(), nullptr);
   EXPECT_EQ(Control->Parent()->Name(), QString::fromLatin1(Row.Parent));
+  EXPECT_EQ(Control->Owner(), GetParentForm(Control)) << "the form owns every control on it";
   EXPECT_EQ(Control->Left(), Row.Left);
   EXPECT_EQ(Control->Top(), Row.Top);
   if (Row.Sizing != TSizing::ToText) EXPECT_EQ(Control->Width(), Row.Width);

@@ -52,11 +52,18 @@ start_x() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Starts the program and waits for its window; sets ORVEL_PID and MAIN.
+# Starts the program and waits until its window shows and has been painted;
+# sets ORVEL_PID and MAIN.
 start_orvel() {
   LSAN_OPTIONS="suppressions=$E2E_DIR/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$1" >"$E2E_TMP/orvel.log" 2>&1 &
   ORVEL_PID=$!
   MAIN=$(find_window 'Orvel Panel Demo Control') || fail "no window titled 'Orvel Panel Demo Control' appeared"
+  wait_until 10 painted "$MAIN" || fail "the main window was never painted"
+}
+
+# True once window $1 shows more than a few colours: its controls are drawn.
+painted() {
+  grab "$1" "$E2E_TMP/painted.png" && [ "$(convert "$E2E_TMP/painted.png" -format %k info:)" -gt 8 ]
 }
 
 visible_window() {
