@@ -30,6 +30,7 @@ const T *Selected(const TRadioGroup *Group, const T (&Table)[N]) {
   return Index >= 0 && std::size_t(Index) < N ? &Table[Index] : nullptr;
 }
 
+// Colour, size in whole points, name and style, in that order.
 void CopyFont(const TFont *From, TFont *To) {
   To->SetColor(From->Color());
   To->SetSize(From->Size());
