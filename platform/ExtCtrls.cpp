@@ -49,11 +49,13 @@ void TCustomPanel::SetBorderStyle(TBorderStyle Value) {
 }
 
 TRect TCustomPanel::AlignRect() const {
-  int Inset = FBorderWidth + (FBorderStyle == bsNone ? 0 : 1);
+  // In 64 bits: no border or bevel width overflows the rectangle.
+  qint64 Inset = qint64(FBorderWidth) + (FBorderStyle == bsNone ? 0 : 1);
   if (FBevelOuter != bvNone) Inset += FBevelWidth;
   if (FBevelInner != bvNone) Inset += FBevelWidth;
+  const auto Int = [](qint64 V) { return int(std::clamp<qint64>(V, INT_MIN, INT_MAX)); };
   const TRect R = ClientRect();
-  return {R.Left + Inset, R.Top + Inset, R.Right - Inset, R.Bottom - Inset};
+  return {Int(R.Left + Inset), Int(R.Top + Inset), Int(R.Right - Inset), Int(R.Bottom - Inset)};
 }
 
 void TCustomPanel::Paint() {
