@@ -69,8 +69,8 @@ TEST_P(PlacementTest, SitsWhereTheFormPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, PlacementTest, ::testing::ValuesIn(Placements), RowName());
 
-// MS Sans Serif 8 point black, bold or regular; ParentFont where the control
-// takes its parent's.
+// MS Sans Serif 8 point in the theme's text colour (black on a light desktop),
+// bold or regular; ParentFont where the control takes its parent's.
 struct TFontRow {
   const char *Name;
   bool Bold;
@@ -91,7 +91,7 @@ const TFontRow Fonts[] = {
 
 using FontTest = DemoTable<TFontRow>;
 
-TEST_P(FontTest, IsMsSansSerif8PointBlack) {
+TEST_P(FontTest, IsMsSansSerif8PointInTheTextColour) {
   const TFontRow &Row = GetParam();
   TControl *Control = QString::fromLatin1(Row.Name) == QLatin1String("frmMain") ? frmMain : Find(Row.Name);
   ASSERT_NE(Control, nullptr);
@@ -99,7 +99,7 @@ TEST_P(FontTest, IsMsSansSerif8PointBlack) {
   EXPECT_EQ(Font->Name(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(Font->Height(), -11);
   EXPECT_EQ(Font->Size(), 8);
-  EXPECT_EQ(Font->Color(), clBlack);
+  EXPECT_EQ(Font->Color(), clWindowText);
   EXPECT_EQ(Font->Style(), Row.Bold ? TFontStyles(fsBold) : TFontStyles());
   EXPECT_EQ(Control->ParentFont(), Row.ParentFont);
 }

@@ -1,0 +1,82 @@
+// What a screen reader and a dark desktop make of the demo.
+#include "DemoForms.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+struct TNameRow {
+  const char *Name;
+  const char *Announced;
+};
+
+const TNameRow Names[] = {{"Edit1", "First Name:"}, {"Edit2", "Last Name:"}, {"Edit3", "Age:"}};
+
+using AnnouncedName = DemoTable<TNameRow>;
+
+TEST_P(AnnouncedName, EditBoxIsAnnouncedByItsLabel) {
+  TControl *Edit = Find(QString::fromLatin1(GetParam().Name));
+  ASSERT_NE(Edit, nullptr);
+  QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Edit->Handle());
+  ASSERT_NE(Interface, nullptr);
+  EXPECT_EQ(Interface->text(QAccessible::Name), QString::fromLatin1(GetParam().Announced));
+  EXPECT_EQ(Interface->role(), QAccessible::EditableText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, AnnouncedName, ::testing::ValuesIn(Names), RowName());
+
+double Luminance(const QColor &C) {
+  auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+  return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double Contrast(const QColor &A, const QColor &B) {
+  const double L1 = Luminance(A), L2 = Luminance(B);
+  return (std::max(L1, L2) + 0.05) / (std::min(L1, L2) + 0.05);
+}
+
+class DarkDesktop : public DemoForms {
+protected:
+  void SetUp() override {
+    QPalette Dark;
+    for (auto [Role, Color] : {std::pair{QPalette::Window, QColor(42, 46, 50)}, {QPalette::WindowText, QColor(239, 240, 241)},
+                               {QPalette::Base, QColor(35, 38, 41)}, {QPalette::Text, QColor(239, 240, 241)},
+                               {QPalette::Button, QColor(49, 54, 59)}, {QPalette::ButtonText, QColor(239, 240, 241)},
+                               {QPalette::Light, QColor(24, 27, 29)}, {QPalette::Dark, QColor(98, 108, 118)}})
+      Dark.setColor(Role, Color);
+    QApplication::setPalette(Dark);
+    DemoForms::SetUp();
+  }
+  void TearDown() override {
+    DemoForms::TearDown();
+    QApplication::setPalette(Saved);
+  }
+  const QPalette Saved = QApplication::palette();
+};
+
+// WCAG's level for body text.
+constexpr double Legible = 4.5;
+
+TEST_F(DarkDesktop, LabelsAndControlsStayLegible) {
+  const TOrvelPanel *Panel = frmMain->OrvelPanel1;
+  EXPECT_GE(Contrast(ToQColor(Panel->Font()->Color()), ToQColor(Panel->Color())), Legible) << "panel labels";
+  for (const char *Name : {"Edit1", "Memo1"}) {
+    const QPalette P = Find(QString::fromLatin1(Name))->Handle()->palette();
+    EXPECT_GE(Contrast(P.color(QPalette::Text), P.color(QPalette::Base)), Legible) << Name;
+  }
+  for (const char *Name : {"Label1", "RadioGroup1", "ProductName", "Comments"}) {
+    const QPalette P = Find(QString::fromLatin1(Name))->Handle()->palette();
+    EXPECT_GE(Contrast(P.color(QPalette::WindowText), P.color(QPalette::Window)), Legible) << Name;
+  }
+  for (const char *Name : {"OKBtn", "Button1", "OKButton"}) {
+    const QPalette P = Find(QString::fromLatin1(Name))->Handle()->palette();
+    EXPECT_GE(Contrast(P.color(QPalette::ButtonText), P.color(QPalette::Button)), Legible) << Name;
+  }
+}
+
+}  // namespace
