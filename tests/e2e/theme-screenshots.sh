@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of ORVEL on a dark desktop and at twice the
+# pixel density, from the real program in a private X server.
+#   theme-screenshots.sh <path to ORVEL> [output folder, docs/images by default]
+# The dark desktop is a KDE colour scheme, which Qt reads through its built-in
+# KDE platform theme, as it would on a Plasma desktop.
+set -uo pipefail
+ORVEL=$1
+OUT=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/images}
+source "$(dirname "$0")/x11.sh"
+need_tools Xvfb xdotool import convert
+mkdir -p "$OUT"
+
+shoot_main() {
+  xdotool mousemove 1500 1000
+  grab "$MAIN" "$OUT/orvel-$1.png" || fail "could not grab orvel-$1.png"
+  echo "orvel-$1.png"
+  kill "$ORVEL_PID"
+  wait "$ORVEL_PID" 2>/dev/null
+  ORVEL_PID=""
+}
+
+start_x
+
+mkdir -p "$E2E_TMP/config"
+cat >"$E2E_TMP/config/kdeglobals" <<'SCHEME'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+SCHEME
+XDG_CONFIG_HOME="$E2E_TMP/config" KDE_SESSION_VERSION=5 QT_QPA_PLATFORMTHEME=kde start_orvel "$ORVEL"
+shoot_main dark
+
+QT_SCALE_FACTOR=2 start_orvel "$ORVEL"
+shoot_main scale-2
