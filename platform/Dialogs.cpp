@@ -109,7 +109,10 @@ private:
     // The font's own face stays on offer even where the desktop knows it only by a substitute.
     if (!Faces.contains(FChoice->Name(), Qt::CaseInsensitive)) Faces.append(FChoice->Name());
     Faces.sort(Qt::CaseInsensitive);
-    Offer(List, Faces, int(Faces.indexOf(FChoice->Name())), fdNoFaceSel,
+    const auto Current = std::find_if(Faces.cbegin(), Faces.cend(), [this](const QString &Face) {
+      return Face.compare(FChoice->Name(), Qt::CaseInsensitive) == 0;
+    });
+    Offer(List, Faces, int(Current - Faces.cbegin()), fdNoFaceSel,
           [this, Faces](int Row) { FChoice->SetName(Faces[Row]); });
     return List;
   }
