@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -34,6 +35,13 @@ Qt::CursorShape CursorShape(TCursor Cursor) {
 template <typename T>
 void EraseFrom(std::vector<T *> &List, const void *Item) {
   List.erase(std::remove(List.begin(), List.end(), Item), List.end());
+}
+
+// Qt works out right and bottom edges in int: keep what a widget gets within
+// Qt's own size limit, whatever bounds the control holds.
+QRect WidgetGeometry(int Left, int Top, int Width, int Height) {
+  const auto Fit = [](int Value, int Low) { return std::clamp(Value, Low, QWIDGETSIZE_MAX); };
+  return QRect(Fit(Left, -QWIDGETSIZE_MAX), Fit(Top, -QWIDGETSIZE_MAX), Fit(Width, 0), Fit(Height, 0));
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ void TControl::SetParent(TWinControl *AParent) {
   // The widget joins the parent's window first, so the tab chain can link it.
   FHandle->setParent(FParent->Handle());
   FParent->InsertControl(this);
-  FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+  FHandle->setGeometry(WidgetGeometry(FLeft, FTop, FWidth, FHeight));
   FHandle->setVisible(FVisible);
   ParentFontChanged();
   ParentColorChanged();
@@ -95,7 +103,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
-  if (FHandle) FHandle->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+  if (FHandle) FHandle->setGeometry(WidgetGeometry(FLeft, FTop, FWidth, FHeight));
   if (Resize) Resized();
   if (FAlign != alNone && FParent) FParent->AlignControls();
 }
@@ -329,18 +337,21 @@ void TWinControl::SetFocus() {
 void TWinControl::AlignControls() {
   if (FAligning) return;
   FAligning = true;
-  TRect R = AlignRect();
+  // The edges move in 64 bits, so that children of any size cannot overflow them.
+  const TRect A = AlignRect();
+  qint64 L = A.Left, T = A.Top, R = A.Right, B = A.Bottom;
+  const auto Int = [](qint64 V) { return int(std::clamp<qint64>(V, INT_MIN, INT_MAX)); };
   for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (int I = 0; I < ControlCount(); ++I) {
       TControl *C = Controls(I);
       if (C->Align() != Kind || !C->Visible()) continue;
       const int W = C->Width(), H = C->Height();
       switch (Kind) {
-        case alTop: C->SetBounds(R.Left, R.Top, R.Width(), H); R.Top += H; break;
-        case alBottom: C->SetBounds(R.Left, R.Bottom - H, R.Width(), H); R.Bottom -= H; break;
-        case alLeft: C->SetBounds(R.Left, R.Top, W, R.Height()); R.Left += W; break;
-        case alRight: C->SetBounds(R.Right - W, R.Top, W, R.Height()); R.Right -= W; break;
-        default: C->SetBounds(R.Left, R.Top, R.Width(), R.Height()); break;
+        case alTop: C->SetBounds(Int(L), Int(T), Int(R - L), H); T += H; break;
+        case alBottom: C->SetBounds(Int(L), Int(B - H), Int(R - L), H); B -= H; break;
+        case alLeft: C->SetBounds(Int(L), Int(T), W, Int(B - T)); L += W; break;
+        case alRight: C->SetBounds(Int(R - W), Int(T), W, Int(B - T)); R -= W; break;
+        default: C->SetBounds(Int(L), Int(T), Int(R - L), Int(B - T)); break;
       }
     }
   }
