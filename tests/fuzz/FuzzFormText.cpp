@@ -3,6 +3,7 @@
 // read back and write again to the same text.
 #include "FormText.h"
 #include "Forms.h"
+#include "OrvelPnl.h"
 #include "StdReg.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   static char *Argv[] = {Name, nullptr};
   static QApplication App(Argc, Argv);
   RegisterStandardClasses();
+  RegisterClass<TOrvelPanel>();
   return 0;
 }
 
