@@ -94,3 +94,8 @@ TComponent *CreateComponent(const QMetaObject *Meta, TComponent *AOwner) {
   if (!Component) delete Instance;
   return Component;
 }
+
+QString QtLineBreaks(QString Text) {
+  Text.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return Text.replace(u'\r', u'\n');
+}

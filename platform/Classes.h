@@ -109,6 +109,10 @@ private:
   bool FLoading = false;
 };
 
+// Text with the old platform's line breaks ("\n\r", "\r\n", a lone "\r") as
+// Qt's "\n", for showing it.
+QString QtLineBreaks(QString Text);
+
 // Classes a stored form may name, found by class name.
 void RegisterClass(const QMetaObject *Meta);
 template <class T>

@@ -63,6 +63,7 @@ protected:
 TControl::TControl(TComponent *AOwner, QWidget *AHandle)
     : TComponent(AOwner), FHandle(AHandle), FFont(new TFont(this)) {
   FHandle->installEventFilter(this);
+  FHandle->setFont(FFont->Handle());
   connect(FFont, &TFont::Changed, this, [this] {
     if (!FFollowingParent) FParentFont = false;
     FontChanged();

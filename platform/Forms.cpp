@@ -196,10 +196,7 @@ void TApplication::Run() {
 }
 
 int TApplication::MessageBox(const QString &Text, const QString &Caption, int Flags) {
-  QString Plain = Text;
-  Plain.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox Box(QMessageBox::NoIcon, Caption.isEmpty() ? FTitle : Caption, Plain, QMessageBox::NoButton,
+  QMessageBox Box(QMessageBox::NoIcon, Caption.isEmpty() ? FTitle : Caption, QtLineBreaks(Text), QMessageBox::NoButton,
                   qApp ? QApplication::activeWindow() : nullptr);
   Box.setTextFormat(Qt::PlainText);
   switch (Flags & 0x0F) {

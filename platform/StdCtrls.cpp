@@ -22,12 +22,6 @@ QString WithoutAccelMarks(const QString &Caption) {
   return Shown;
 }
 
-// The old platform breaks lines at "\n\r", "\r\n" and lone "\r" as well; Qt at "\n" only.
-QString QtLineBreaks(QString Text) {
-  Text.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return Text.replace(u'\r', u'\n');
-}
-
 Qt::Alignment QtAlignment(TAlignment Alignment) {
   switch (Alignment) {
     case taRightJustify: return Qt::AlignRight;
