@@ -22,7 +22,7 @@ constexpr int MaxDepth = 64;
 constexpr qsizetype MaxComponents = 10000;
 constexpr qsizetype MaxStringLength = qsizetype(1) << 20;
 constexpr qsizetype MaxListItems = qsizetype(1) << 16;
-constexpr qsizetype MaxBinaryBytes = qsizetype(1) << 24;
+constexpr qsizetype MaxBinaryBytes = qsizetype(1) << 22;
 // Font.Name is one level down; a class that holds itself would go on forever.
 constexpr int MaxSubObjectDepth = 8;
 constexpr int BytesPerLine = 32;

@@ -232,6 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
         TBadForm{"nested_too_deep", Nested(65), "line 65, column 1: objects nested deeper than 64"}),
     [](const ::testing::TestParamInfo<TBadForm> &Info) { return std::string(Info.param.Name); });
 
+// Built here rather than in the table above, which every run of the program would build.
+TEST_F(FormTextRead, ReportsEachSizeLimitAsAnError) {
+  const QString Plain = QStringLiteral("  object TFormTextPlain\n  end\n");
+  const TBadForm Rows[] = {
+      {"string", InRoot("").insert(28, QStringLiteral("  Title = '%1'\n").arg(QString(1 << 20, u'a') + u'a')),
+       "line 2, column 11: string longer than 1048576 characters"},
+      {"list", InProbe("").insert(60, QStringLiteral("    Items.Strings = (%1)\n").arg(QStringLiteral("'' ").repeated(65537))),
+       "line 3, column 21: list longer than 65536 strings"},
+      {"binary", InProbe("").insert(60, QStringLiteral("    Picture.Data = {%1}\n").arg(QStringLiteral("00").repeated((1 << 22) + 1))),
+       "line 3, column 20: binary data longer than 4194304 bytes"},
+      {"components", InRoot("").insert(28, Plain.repeated(10001)), "line 20002, column 3: more than 10000 components"},
+  };
+  for (const TBadForm &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    try {
+      ReadComponentText(Row.Text, Root.get());
+      ADD_FAILURE() << "read without error";
+    } catch (const EReadError &E) {
+      EXPECT_EQ(std::string(E.what()), Row.Message.toStdString());
+    }
+    EXPECT_EQ(Root->ComponentCount(), 0);
+  }
+}
+
 }  // namespace
 
 // The test classes' meta-objects, generated from the header this file includes.
