@@ -19,7 +19,7 @@ EReadError::EReadError(int Line, int Column, const QString &Message)
 namespace {
 
 constexpr int MaxDepth = 64;
-constexpr qsizetype MaxComponents = 10000;
+constexpr qsizetype MaxComponents = 4096;
 constexpr qsizetype MaxStringLength = qsizetype(1) << 20;
 constexpr qsizetype MaxListItems = qsizetype(1) << 16;
 constexpr qsizetype MaxBinaryBytes = qsizetype(1) << 22;
@@ -117,20 +117,21 @@ QVariant PointerVariant(const QMetaType &Type, QObject *Object) { return QVarian
 // Properties of QObject itself (objectName) are no part of a stored form.
 int FirstProperty() { return QObject::staticMetaObject.propertyCount(); }
 
-bool IsIdentifierStart(QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_'; }
-bool IsIdentifierChar(QChar C) { return IsIdentifierStart(C) || (C >= u'0' && C <= u'9'); }
-bool IsDigit(QChar C) { return C >= u'0' && C <= u'9'; }
+// The lexer works on UTF-16 code units, which keeps it quick in any build.
+bool IsIdentifierStart(char16_t C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_'; }
+bool IsIdentifierChar(char16_t C) { return IsIdentifierStart(C) || (C >= u'0' && C <= u'9'); }
+bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
 
-int HexValue(QChar C) {
-  if (C >= u'0' && C <= u'9') return C.unicode() - u'0';
-  if (C >= u'A' && C <= u'F') return C.unicode() - u'A' + 10;
-  if (C >= u'a' && C <= u'f') return C.unicode() - u'a' + 10;
+int HexValue(char16_t C) {
+  if (C >= u'0' && C <= u'9') return C - u'0';
+  if (C >= u'A' && C <= u'F') return C - u'A' + 10;
+  if (C >= u'a' && C <= u'f') return C - u'a' + 10;
   return -1;
 }
 
-QString DescribeChar(QChar C) {
-  if (C.unicode() > 32 && C.unicode() < 127) return QStringLiteral("'%1'").arg(C);
-  return QStringLiteral("#%1").arg(C.unicode());
+QString DescribeChar(char16_t C) {
+  if (C > 32 && C < 127) return QStringLiteral("'%1'").arg(QChar(C));
+  return QStringLiteral("#%1").arg(int(C));
 }
 
 // Printable ASCII in quotes, every other character as #code point.
@@ -189,8 +190,9 @@ QString Describe(const TToken &T) {
 
 class TLexer {
 public:
-  explicit TLexer(const QString &Text) : FText(Text) {
-    if (!FText.isEmpty() && FText[0] == QChar(0xFEFF)) FPos = 1;
+  explicit TLexer(const QString &Text)
+      : FData(reinterpret_cast<const char16_t *>(Text.constData())), FSize(Text.size()) {
+    if (FSize > 0 && FData[0] == 0xFEFF) FPos = 1;
   }
 
   TToken Next() {
@@ -199,17 +201,17 @@ public:
     T.Line = FLine;
     T.Column = Column();
     if (AtEnd()) return T;
-    const QChar C = FText[FPos];
+    const char16_t C = FData[FPos];
     if (IsIdentifierStart(C)) {
       const qsizetype Start = FPos;
-      while (!AtEnd() && IsIdentifierChar(FText[FPos])) ++FPos;
+      while (!AtEnd() && IsIdentifierChar(FData[FPos])) ++FPos;
       T.Type = TToken::Identifier;
-      T.Text = FText.mid(Start, FPos - Start);
-    } else if (IsDigit(C) || ((C == u'-' || C == u'+') && FPos + 1 < FText.size() && IsDigit(FText[FPos + 1]))) {
+      T.Text = Run(Start).toString();
+    } else if (IsDigit(C) || ((C == u'-' || C == u'+') && FPos + 1 < FSize && IsDigit(FData[FPos + 1]))) {
       ReadNumber(T);
     } else if (C == u'\'' || C == u'#') {
       ReadString(T);
-    } else if (QStringView(u"=:.,[](){}").contains(C)) {
+    } else if (QStringView(u"=:.,[](){}").contains(QChar(C))) {
       T.Type = TToken::Symbol;
       T.Char = C;
       ++FPos;
@@ -226,7 +228,7 @@ public:
     for (;;) {
       SkipSpace();
       if (AtEnd()) Fail(FLine, Column(), QStringLiteral("'}' expected, found end of text"));
-      const QChar C = FText[FPos];
+      const char16_t C = FData[FPos];
       if (C == u'}') {
         if (High >= 0) Fail(FLine, Column(), QStringLiteral("odd number of hexadecimal digits"));
         ++FPos;
@@ -246,12 +248,14 @@ public:
   }
 
 private:
-  bool AtEnd() const { return FPos >= FText.size(); }
+  bool AtEnd() const { return FPos >= FSize; }
   int Column() const { return int(qMin<qsizetype>(FPos - FLineStart + 1, std::numeric_limits<int>::max())); }
+  // The text from Start up to the current position.
+  QStringView Run(qsizetype Start) const { return QStringView(FData + Start, FPos - Start); }
 
   void SkipSpace() {
     for (; !AtEnd(); ++FPos) {
-      const QChar C = FText[FPos];
+      const char16_t C = FData[FPos];
       if (C == u'\n') {
         if (FLine < std::numeric_limits<int>::max()) ++FLine;
         FLineStart = FPos + 1;
@@ -262,12 +266,12 @@ private:
   }
 
   void ReadNumber(TToken &T) {
-    const bool Negative = FText[FPos] == u'-';
-    if (!IsDigit(FText[FPos])) ++FPos;
+    const bool Negative = FData[FPos] == u'-';
+    if (!IsDigit(FData[FPos])) ++FPos;
     const quint64 Limit = quint64(std::numeric_limits<qint64>::max()) + (Negative ? 1 : 0);
     quint64 Magnitude = 0;
-    for (; !AtEnd() && IsDigit(FText[FPos]); ++FPos) {
-      const unsigned Digit = FText[FPos].unicode() - u'0';
+    for (; !AtEnd() && IsDigit(FData[FPos]); ++FPos) {
+      const unsigned Digit = FData[FPos] - u'0';
       if (Magnitude > (Limit - Digit) / 10) Fail(T, QStringLiteral("number out of range"));
       Magnitude = Magnitude * 10 + Digit;
     }
@@ -278,38 +282,39 @@ private:
   // Quoted parts and #codes, joined with nothing between them.
   void ReadString(TToken &T) {
     T.Type = TToken::String;
-    const auto Append = [&T](QChar C) {
-      if (T.Text.size() == MaxStringLength) Fail(T, QStringLiteral("string longer than %1 characters").arg(MaxStringLength));
-      T.Text += C;
+    const auto Append = [&T](QStringView Part) {
+      if (T.Text.size() + Part.size() > MaxStringLength)
+        Fail(T, QStringLiteral("string longer than %1 characters").arg(MaxStringLength));
+      T.Text += Part;
     };
     while (!AtEnd()) {
-      if (FText[FPos] == u'\'') {
-        for (++FPos;; ++FPos) {
-          if (AtEnd() || FText[FPos] == u'\n' || FText[FPos] == u'\r') Fail(T, QStringLiteral("unterminated string"));
-          if (FText[FPos] != u'\'') {
-            Append(FText[FPos]);
-          } else if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
-            Append(u'\'');
-            ++FPos;
-          } else {
-            break;
-          }
+      if (FData[FPos] == u'\'') {
+        // Runs between quotes; a doubled quote is one quote and carries on.
+        for (++FPos;;) {
+          const qsizetype Start = FPos;
+          while (!AtEnd() && FData[FPos] != u'\'' && FData[FPos] != u'\n' && FData[FPos] != u'\r') ++FPos;
+          if (AtEnd() || FData[FPos] != u'\'') Fail(T, QStringLiteral("unterminated string"));
+          Append(Run(Start));
+          ++FPos;
+          if (AtEnd() || FData[FPos] != u'\'') break;
+          Append(u"'");
+          ++FPos;
         }
-        ++FPos;
-      } else if (FText[FPos] == u'#') {
+      } else if (FData[FPos] == u'#') {
         const int CodeColumn = Column();
         ++FPos;
-        if (AtEnd() || !IsDigit(FText[FPos])) Fail(FLine, CodeColumn, QStringLiteral("character code expected after #"));
+        if (AtEnd() || !IsDigit(FData[FPos])) Fail(FLine, CodeColumn, QStringLiteral("character code expected after #"));
         char32_t Code = 0;
-        for (; !AtEnd() && IsDigit(FText[FPos]); ++FPos) {
-          Code = Code * 10 + (FText[FPos].unicode() - u'0');
+        for (; !AtEnd() && IsDigit(FData[FPos]); ++FPos) {
+          Code = Code * 10 + (FData[FPos] - u'0');
           if (Code > 0x10FFFF) Fail(FLine, CodeColumn, QStringLiteral("character code out of range"));
         }
         if (QChar::requiresSurrogates(Code)) {
-          Append(QChar::highSurrogate(Code));
-          Append(QChar::lowSurrogate(Code));
+          const char16_t Pair[2] = {QChar::highSurrogate(Code), QChar::lowSurrogate(Code)};
+          Append(QStringView(Pair, 2));
         } else {
-          Append(QChar(char16_t(Code)));
+          const char16_t Unit = char16_t(Code);
+          Append(QStringView(&Unit, 1));
         }
       } else {
         break;
@@ -317,7 +322,8 @@ private:
     }
   }
 
-  const QString &FText;
+  const char16_t *FData;
+  qsizetype FSize;
   qsizetype FPos = 0;
   qsizetype FLineStart = 0;
   int FLine = 1;

@@ -64,6 +64,6 @@ QString WriteComponentText(const TComponent *Root);
 // Loading() is true meanwhile. On any error throws EReadError and frees every
 // component this read created (root fields it assigned go back to nullptr).
 // Limits, reported like any other error: objects nest at most 64 deep (the
-// root included), at most 10000 components, strings of at most 2^20
+// root included), at most 4096 components, strings of at most 2^20
 // characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
 void ReadComponentText(const QString &Text, TComponent *Root);

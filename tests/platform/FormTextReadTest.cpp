@@ -242,7 +242,7 @@ TEST_F(FormTextRead, ReportsEachSizeLimitAsAnError) {
        "line 3, column 21: list longer than 65536 strings"},
       {"binary", InProbe("").insert(60, QStringLiteral("    Picture.Data = {%1}\n").arg(QStringLiteral("00").repeated((1 << 22) + 1))),
        "line 3, column 20: binary data longer than 4194304 bytes"},
-      {"components", InRoot("").insert(28, Plain.repeated(10001)), "line 20002, column 3: more than 10000 components"},
+      {"components", InRoot("").insert(28, Plain.repeated(4097)), "line 8194, column 3: more than 4096 components"},
   };
   for (const TBadForm &Row : Rows) {
     SCOPED_TRACE(Row.Name);
