@@ -18,7 +18,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -60,7 +65,7 @@ TButton *Button(TForm *Form, const char *Name, TBounds Bounds, const char *Capti
   auto *B = Create<TButton>(Form, Form, Name);
   Place(B, Bounds);
   B->SetCaption(QString::fromLatin1(Caption));
-  SetFont(B->Font(), clBlack, -11, {});
+  SetFont(B->Font(), clWindowText, -11, {});
   B->SetParentFont(false);
   B->SetTabOrder(TabOrder);
   B->OnClick = OnClick;
@@ -77,12 +82,12 @@ TForm *MainFormInCode() {
   Form->SetCaption(QStringLiteral("Orvel Panel Demo Control"));
   Form->SetClientHeight(323);
   Form->SetClientWidth(487);
-  SetFont(Form->Font(), clBlack, -11, fsBold);
+  SetFont(Form->Font(), clWindowText, -11, fsBold);
   Form->SetPosition(poScreenCenter);
 
   auto *OKBtn = Create<TBitBtn>(Form, Form, "OKBtn");
   OKBtn->SetBounds(405, 8, 77, 27);
-  SetFont(OKBtn->Font(), clBlack, -11, {});
+  SetFont(OKBtn->Font(), clWindowText, -11, {});
   OKBtn->SetParentFont(false);
   OKBtn->SetTabOrder(0);
   OKBtn->SetKind(bkClose);
@@ -92,7 +97,7 @@ TForm *MainFormInCode() {
   auto *Panel = Create<TOrvelPanel>(Form, Form, "OrvelPanel1");
   Panel->SetBounds(3, 4, 395, 172);
   Panel->SetBevelOuter(bvNone);
-  SetFont(Panel->Font(), clBlack, -11, {});
+  SetFont(Panel->Font(), clWindowText, -11, {});
   Panel->SetParentFont(false);
   Panel->SetTabOrder(1);
   Panel->SetAbout(false);
@@ -124,7 +129,7 @@ TForm *MainFormInCode() {
   auto *Page1 = Page("TabPage1", "What is it?");
   auto *Memo = Create<TMemo>(Form, Page1, "Memo1");
   Memo->SetBounds(4, 7, 382, 96);
-  SetFont(Memo->Font(), clBlack, -11, fsBold);
+  SetFont(Memo->Font(), clWindowText, -11, fsBold);
   const QString Dot = QStringLiteral("\u00B7");
   Memo->Lines()->SetStrings({
       QStringLiteral("Orvel Panel (TOrvelPanel): a panel that labels its child controls"),
@@ -167,7 +172,7 @@ TForm *MainFormInCode() {
   Label->SetWordWrap(true);  // first, so the caption wraps in the label's width
   Label->SetBounds(223, 16, 137, 26);
   Label->SetCaption(QStringLiteral("Change the Border style of a Orvel Panel."));
-  SetFont(Label->Font(), clBlack, -11, {});
+  SetFont(Label->Font(), clWindowText, -11, {});
   Label->SetParentFont(false);
   RadioGroup(Form, Page2, "RadioGroup1", {7, 10, 104, 92}, "Bevel Outer", 1, Cuts, 0, Repaint);
   RadioGroup(Form, Page2, "RadioGroup2", {115, 10, 104, 92}, "Bevel Inner", 1, Cuts, 1, Repaint);
@@ -216,8 +221,15 @@ void Free(TForm *Form) {
 void MainForm(benchmark::State &State, TForm *(*Build)()) {
   {
     const std::unique_ptr<TForm> Stored(new TfrmMain(nullptr)), Coded(MainFormInCode());
-    if (Comparable(Stored.get()) != Comparable(Coded.get()))
-      State.SkipWithError("the form built in code differs from demo/Orvelunt.form");
+    const QStringList A = Comparable(Stored.get()).split(u'\n'), B = Comparable(Coded.get()).split(u'\n');
+    for (qsizetype Line = 0; Line < std::max(A.size(), B.size()); ++Line)
+      if (A.value(Line) != B.value(Line)) {
+        const std::string Message = "the form built in code differs from demo/Orvelunt.form at line " +
+                                    std::to_string(Line + 1) + ": '" + A.value(Line).trimmed().toStdString() +
+                                    "' against '" + B.value(Line).trimmed().toStdString() + "'";
+        State.SkipWithError(Message.c_str());
+        break;
+      }
   }
   for (auto _ : State) {
     const TClock::time_point Start = TClock::now();
@@ -230,14 +242,15 @@ void MainForm(benchmark::State &State, TForm *(*Build)()) {
 TForm *MainFormFromDefinition() { return new TfrmMain(nullptr); }
 
 // Case 6: each run a fresh process, timed from the spawn to its first frame.
-void FirstFrame(benchmark::State &State, const char *Program) {
+void FirstFrame(benchmark::State &State, const char *Program, std::vector<std::string> Args) {
   const std::vector<std::string> Env{"LD_PRELOAD=" ORVEL_BENCH_FIRSTFRAME, "QT_QPA_PLATFORM=offscreen"};
-  if (!RunChild(Program, {}, Env)) {  // also brings the program's files into the page cache
+  static std::set<std::string> Warm;  // a first run brings the program's files into the page cache
+  if (Warm.insert(Program + std::string(Args.empty() ? "" : Args[0])).second && !RunChild(Program, Args, Env)) {
     State.SkipWithError("the program showed no frame");
     return;
   }
   for (auto _ : State) {
-    const auto Run = RunChild(Program, {}, Env);
+    const auto Run = RunChild(Program, Args, Env);
     if (!Run || Run->FirstLine != "first-frame") {
       State.SkipWithError("the program showed no frame");
       return;
@@ -248,19 +261,35 @@ void FirstFrame(benchmark::State &State, const char *Program) {
 
 const bool Registered = [] {
   using benchmark::RegisterBenchmark;
-  RegisterBenchmark("case5_main_form/definition", MainForm, &MainFormFromDefinition)
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("case5_main_form/code", MainForm, &MainFormInCode)->UseManualTime()->Unit(benchmark::kMicrosecond);
-  for (auto [Name, Program] : {std::pair{"case6_first_frame/orvel", ORVEL_BENCH_PROGRAM},
-                               std::pair{"case6_first_frame/minimal", ORVEL_BENCH_MINIMAL}})
-    RegisterBenchmark(Name, FirstFrame, Program)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
+  // The median of five short runs, the two alternating.
+  for (int Run = 0; Run < 5; ++Run)
+    for (auto [Name, Build] : {std::pair{"case5_main_form/definition", &MainFormFromDefinition},
+                               std::pair{"case5_main_form/code", &MainFormInCode}})
+      RegisterBenchmark(Name, MainForm, Build)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
+  const struct {
+    const char *Name, *Program, *Argument;
+  } Programs[] = {{"case6_first_frame/orvel", ORVEL_BENCH_PROGRAM, nullptr},
+                  {"case6_first_frame/minimal", ORVEL_BENCH_MINIMAL, nullptr},
+                  {"case6_first_frame/minimal_text", ORVEL_BENCH_MINIMAL, "text"}};
+  // The median of fifteen starts, the programs taking turns.
+  for (int Run = 0; Run < 15; ++Run)
+    for (const auto &P : Programs)
+      RegisterBenchmark(P.Name, FirstFrame, P.Program,
+                        P.Argument ? std::vector<std::string>{P.Argument} : std::vector<std::string>{})
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
 }  // namespace
+
+int ProfileMainForm(const char *Kind) {
+  const bool Stored = std::strcmp(Kind, "code") != 0;
+  const auto Build = Stored ? &MainFormFromDefinition : &MainFormInCode;
+  Free(Build());
+  TForm *Form = nullptr;
+  Measured([&] { Form = Build(); });
+  Free(Form);
+  return 0;
+}

@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <valgrind/callgrind.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -124,10 +122,12 @@ long PeakKiB(const char *Kind, int N) {
 
 // Per field: the peak with N fields less the peak of the same layout empty.
 void PeakMemory(benchmark::State &State, const char *Kind) {
+  static std::map<std::string, long> Empty;
   const int N = int(State.range(0));
   long Base = 0, Peak = 0;
   for (auto _ : State) {
-    Base = PeakKiB(Kind, 0);
+    if (!Empty.count(Kind)) Empty[Kind] = PeakKiB(Kind, 0);
+    Base = Empty[Kind];
     Peak = PeakKiB(Kind, N);
   }
   if (Base == 0 || Peak == 0) {
@@ -139,30 +139,30 @@ void PeakMemory(benchmark::State &State, const char *Kind) {
   State.counters["empty_KiB"] = double(Base);
 }
 
+// The median of five short runs; each N's competitors run one after another,
+// so that a ratio compares runs that saw the machine in the same state.
+benchmark::internal::Benchmark *Timed(benchmark::internal::Benchmark *B, int N) {
+  return B->Arg(N)->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+
 const bool Registered = [] {
   using benchmark::RegisterBenchmark;
-  for (auto [Name, Build] :
-       {std::pair{"panel", &PanelLayout}, std::pair{"form", &FormLayout}, std::pair{"bare", &BareEdits}}) {
-    RegisterBenchmark((std::string("case1_build_paint/") + Name).c_str(), BuildAndFirstPaint, Build)
-        ->Apply(FieldCounts)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark((std::string("case2_repaint/") + Name).c_str(), Repaint, Build)
-        ->Apply(FieldCounts)
-        ->Unit(benchmark::kMicrosecond);
+  const std::pair<std::string, TBuilder> Layouts[] = {{"panel", &PanelLayout}, {"form", &FormLayout}, {"bare", &BareEdits}};
+  for (int N : FieldCounts) {
+    for (const auto &[Name, Build] : Layouts)
+      Timed(RegisterBenchmark(("case1_build_paint/" + Name).c_str(), BuildAndFirstPaint, Build), N)->UseManualTime();
+    for (const auto &[Name, Build] : Layouts)
+      Timed(RegisterBenchmark(("case2_repaint/" + Name).c_str(), Repaint, Build), N);
+    Timed(RegisterBenchmark("case3_label_pass/panel_labels", PanelWithoutChildren, true), N);
+    Timed(RegisterBenchmark("case3_label_pass/panel_base", PanelWithoutChildren, false), N);
+    Timed(RegisterBenchmark("case3_label_pass/floor", LabelFloor), N);
   }
-  RegisterBenchmark("case3_label_pass/panel_labels", PanelWithoutChildren, true)
-      ->Apply(FieldCounts)
-      ->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("case3_label_pass/panel_base", PanelWithoutChildren, false)
-      ->Apply(FieldCounts)
-      ->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("case3_label_pass/floor", LabelFloor)->Apply(FieldCounts)->Unit(benchmark::kMicrosecond);
-  for (const char *Kind : {"panel", "form", "bare"})
-    RegisterBenchmark((std::string("case4_memory/") + Kind).c_str(), PeakMemory, Kind)
-        ->Apply(FieldCounts)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+  for (int N : FieldCounts)
+    for (const char *Kind : {"panel", "form", "bare"})
+      RegisterBenchmark((std::string("case4_memory/") + Kind).c_str(), PeakMemory, Kind)
+          ->Arg(N)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
@@ -181,11 +181,6 @@ int ProfileRun(const char *Case, const char *Kind, int N) {
   const TBuilder Build = BuilderFor(Kind);
   TBuilt Built = Build(Plan);
   Built.Widget->render(&Image);
-  const auto Measured = [](auto &&Operation) {
-    CALLGRIND_TOGGLE_COLLECT;
-    Operation();
-    CALLGRIND_TOGGLE_COLLECT;
-  };
   if (std::strcmp(Case, "case1") == 0) {
     Free(Built);
     Measured([&] {

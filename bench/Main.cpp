@@ -14,9 +14,14 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication App(argc, argv);
   if (argc == 4 && std::strcmp(argv[1], "--peak-memory") == 0) return PeakMemoryChild(argv[2], std::atoi(argv[3]));
+#ifdef ORVEL_BENCH_PROGRAM
+  if (argc >= 4 && std::strcmp(argv[1], "--profile") == 0 && std::strcmp(argv[2], "case5") == 0)
+    return ProfileMainForm(argv[3]);
+#endif
   if (argc == 5 && std::strcmp(argv[1], "--profile") == 0) return ProfileRun(argv[2], argv[3], std::atoi(argv[4]));
   benchmark::Initialize(&argc, argv);
   benchmark::AddCustomContext("qt", qVersion());
+  benchmark::AddCustomContext("build_type", ORVEL_BENCH_BUILD_TYPE);
   benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
   benchmark::AddCustomContext("qt_style", QApplication::style()->name().toStdString());
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

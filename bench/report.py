@@ -13,6 +13,7 @@ import json
 import math
 import platform
 import re
+import statistics
 import sys
 from pathlib import Path
 
@@ -24,16 +25,31 @@ UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
 def load(path):
-    """{(case, kind, N or None): record} from the benchmark JSON, N-less for cases 5 and 6."""
+    """{(case, kind, N or None): record} from the benchmark JSON, N-less for cases 5 and 6.
+    A case run several times (repetitions, or registrations taking turns) gives its median."""
     data = json.loads(Path(path).read_text())
-    runs = {}
+    samples = {}
     for b in data["benchmarks"]:
-        if b.get("run_type") != "iteration" or b.get("error_occurred"):
+        if b.get("error_occurred") or b.get("run_type") not in ("iteration", "aggregate"):
             continue
-        parts = [p for p in b["run_name"].split("/") if p not in ("manual_time", "real_time")]
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        parts = [p for p in b["run_name"].split("/") if not re.fullmatch(r"manual_time|real_time|[a-z_]+:[0-9.]+", p)]
         n = int(parts[2]) if len(parts) > 2 else None
         b["us"] = b["real_time"] * UNITS[b["time_unit"]]
-        runs[(parts[0], parts[1], n)] = b
+        samples.setdefault((parts[0], parts[1], n), []).append(b)
+    runs = {}
+    for key, records in samples.items():
+        medians = [r for r in records if r.get("run_type") == "aggregate"]
+        if medians:
+            runs[key] = medians[0]
+            continue
+        merged = dict(records[0])
+        for field in ("us", "bytes_per_field", "peak_KiB", "empty_KiB"):
+            values = [r[field] for r in records if field in r]
+            if values:
+                merged[field] = statistics.median(values)
+        runs[key] = merged
     return data["context"], runs
 
 
@@ -53,21 +69,31 @@ def ratio(a, b):
 
 
 # Each per-N case: title, how its ratio is formed, the target, whether higher is better.
-def per_n_cases(runs):
+def minus(a, b):
+    return None if a is None or b is None else a - b
+
+
+def against_bare(runs, case, field):
+    """The issue's ratio, the most any panel of QLineEdits could reach, and the labels' share alone."""
+    def get(kind, n):
+        return value(runs, case, kind, n, field)
     return [
-        ("1. build and first paint", "form layout ÷ panel",
-         lambda n: ratio(value(runs, "case1_build_paint", "form", n), value(runs, "case1_build_paint", "panel", n)),
-         3.0, True),
-        ("2. repaint, unchanged", "form layout ÷ panel",
-         lambda n: ratio(value(runs, "case2_repaint", "form", n), value(runs, "case2_repaint", "panel", n)),
-         1.5, True),
-        ("3. label pass against the floor", "label pass ÷ floor",
-         lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)),
+        ("form layout ÷ panel", lambda n: ratio(get("form", n), get("panel", n))),
+        ("ceiling: form layout ÷ bare edits", lambda n: ratio(get("form", n), get("bare", n))),
+        ("labels alone: (form − bare) ÷ (panel − bare)",
+         lambda n: ratio(minus(get("form", n), get("bare", n)), minus(get("panel", n), get("bare", n)))),
+    ]
+
+
+def per_n_cases(runs):
+    """(title, [(how the ratio is formed, ratio of N)], target, higher is better); the target is the first ratio's."""
+    return [
+        ("1. build and first paint", against_bare(runs, "case1_build_paint", "us"), 3.0, True),
+        ("2. repaint, unchanged", against_bare(runs, "case2_repaint", "us"), 1.5, True),
+        ("3. label pass against the floor",
+         [("label pass ÷ floor", lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)))],
          1.25, False),
-        ("4. memory per labelled field", "form layout ÷ panel",
-         lambda n: ratio(value(runs, "case4_memory", "form", n, "bytes_per_field"),
-                         value(runs, "case4_memory", "panel", n, "bytes_per_field")),
-         3.0, True),
+        ("4. memory per labelled field", against_bare(runs, "case4_memory", "bytes_per_field"), 3.0, True),
     ]
 
 
@@ -77,6 +103,8 @@ def whole_program_cases(runs):
          value(runs, "case5_main_form", "definition"), value(runs, "case5_main_form", "code"), 1.5),
         ("6. start to first frame: ORVEL against an empty window", "ORVEL ÷ minimal",
          value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal"), 1.5),
+        ("6. the same against a window with one line of text", "ORVEL ÷ minimal with text",
+         value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal_text"), None),
     ]
 
 
@@ -125,7 +153,7 @@ def machine_line(context):
     return (f"{cpu_model()}, {context.get('num_cpus', '?')} logical CPUs at {context.get('mhz_per_cpu', '?')} MHz; "
             f"{debian_version()}, Linux {platform.release()}; Qt {context.get('qt', '?')} "
             f"({context.get('qt_platform', '?')} platform, {context.get('qt_style', '?')} style); "
-            f"Google Benchmark, {context.get('library_build_type', '?')} library; "
+            f"code built {context.get('build_type', '?')}; "
             f"run of {context.get('date', '?')}.")
 
 
@@ -135,17 +163,19 @@ def tables(context, runs, svg_name):
     out.append("")
     out.append("| case | ratio | " + " | ".join(f"N = {n}" for n in COUNTS) + f" | target at N = {TARGET_N} | met |")
     out.append("|---|---|" + "---:|" * len(COUNTS) + "---|---|")
-    for title, how, fn, target, higher in per_n_cases(runs):
+    for title, ratios, target, higher in per_n_cases(runs):
         sign = "≥" if higher else "≤"
-        cells = " | ".join(fmt_ratio(fn(n)) for n in COUNTS)
-        out.append(f"| {title} | {how} | {cells} | {sign} {target:g}× | {met(fn(TARGET_N), target, higher)} |")
+        for i, (how, fn) in enumerate(ratios):
+            cells = " | ".join(fmt_ratio(fn(n)) for n in COUNTS)
+            goal = f"{sign} {target:g}× | {met(fn(TARGET_N), target, higher)}" if i == 0 else " | "
+            out.append(f"| {title if i == 0 else ''} | {how} | {cells} | {goal} |")
     out.append("")
     out.append("| case | ratio | ours | reference | value | target | met |")
     out.append("|---|---|---:|---:|---:|---|---|")
     for title, how, ours, ref, target in whole_program_cases(runs):
         r = ratio(ours, ref)
-        out.append(f"| {title} | {how} | {fmt_us(ours)} | {fmt_us(ref)} | {fmt_ratio(r)} | ≤ {target:g}× "
-                   f"| {met(r, target, False)} |")
+        goal = f"≤ {target:g}× | {met(r, target, False)}" if target else " | "
+        out.append(f"| {title} | {how} | {fmt_us(ours)} | {fmt_us(ref)} | {fmt_ratio(r)} | {goal} |")
     out.append("")
     out.append("The figures behind the ratios (time per operation; memory per field above the empty layout):")
     out.append("")
@@ -155,7 +185,9 @@ def tables(context, runs, svg_name):
         ("1. panel: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "panel", n))),
         ("1. form layout: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "form", n))),
         ("2. panel: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "panel", n))),
+        ("1. bare edit boxes: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "bare", n))),
         ("2. form layout: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "form", n))),
+        ("2. bare edit boxes: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "bare", n))),
         ("3. panel without children, labels on", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_labels", n))),
         ("3. panel without children, labels off", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_base", n))),
         ("3. label pass (on − off)", lambda n: fmt_us(label_pass(runs, n))),
@@ -163,6 +195,8 @@ def tables(context, runs, svg_name):
         ("4. panel: memory per field", lambda n: fmt_bytes(value(runs, "case4_memory", "panel", n, "bytes_per_field"))),
         ("4. form layout: memory per field",
          lambda n: fmt_bytes(value(runs, "case4_memory", "form", n, "bytes_per_field"))),
+        ("4. bare edit boxes: memory per field",
+         lambda n: fmt_bytes(value(runs, "case4_memory", "bare", n, "bytes_per_field"))),
     ]
     for name, fn in rows:
         out.append(f"| {name} | " + " | ".join(fn(n) for n in COUNTS) + " |")
@@ -229,14 +263,16 @@ def svg(runs):
 
     charts = [
         ("1. build and first paint", [("panel", COLOURS["panel"], False, series("case1_build_paint", "panel")),
-                                      ("form layout", COLOURS["form"], False, series("case1_build_paint", "form"))]),
+                                      ("form layout", COLOURS["form"], False, series("case1_build_paint", "form")),
+                                      ("bare edit boxes", COLOURS["floor"], True, series("case1_build_paint", "bare"))]),
         ("2. repaint, unchanged", [("panel", COLOURS["panel"], False, series("case2_repaint", "panel")),
-                                   ("form layout", COLOURS["form"], False, series("case2_repaint", "form"))]),
+                                   ("form layout", COLOURS["form"], False, series("case2_repaint", "form")),
+                                   ("bare edit boxes", COLOURS["floor"], True, series("case2_repaint", "bare"))]),
         ("3. label pass", [("panel's label pass", COLOURS["panel"], False, {n: label_pass(runs, n) for n in COUNTS}),
                            ("floor: QPainter text", COLOURS["floor"], True, series("case3_label_pass", "floor"))]),
     ]
     width = len(charts) * CHART_W + (len(charts) - 1) * GAP
-    height = CHART_H + 2 * 16
+    height = CHART_H + 3 * 16
     body = []
     for i, (title, s) in enumerate(charts):
         body.extend(chart(i * (CHART_W + GAP), title, s))
