@@ -85,7 +85,7 @@ std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area) 
   std::vector<TRect> Bounds;
   if (Count <= 0) return Bounds;
   Columns = std::max(1, Columns);
-  const int Rows = (Count + Columns - 1) / Columns;
+  const int Rows = (Count - 1) / Columns + 1;
   const int ButtonWidth = Area.Width() / Columns;
   const int ButtonHeight = Area.Height() / Rows;
   const int Top = Area.Top + (Area.Height() % Rows) / 2;
@@ -147,7 +147,7 @@ void TRadioGroup::ArrangeButtons() {
   // Below the caption and inside the frame, as the style draws them.
   const QRect Client = Handle()->contentsRect();
   const std::vector<TRect> Bounds =
-      RadioButtonBounds(FItems->Count(), FColumns, {8, Client.top(), Width() - 2, Client.bottom() + 1});
+      RadioButtonBounds(FItems->Count(), FColumns, {8, Client.top(), Handle()->width() - 2, Client.bottom() + 1});
   for (int I = 0; I < int(Bounds.size()); ++I) {
     const TRect &R = Bounds[size_t(I)];
     FButtons->button(I)->setGeometry(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
