@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -97,7 +98,7 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
   Invalidate();
 }
 
-void TOrvelPanel::ChildHintChanged(TControl *Child) { NameChild(Child); }
+void TOrvelPanel::ChildChanged(TControl *Child) { NameChild(Child); }
 
 void TOrvelPanel::NameChild(const TControl *Child) const {
   QWidget *Widget = Child->Handle();
@@ -107,7 +108,7 @@ void TOrvelPanel::NameChild(const TControl *Child) const {
   const QString Given = Widget->property(GivenNameProperty).toString();
   const QString Current = Widget->accessibleName();
   if (!Current.isEmpty() && Current != Given) return;
-  const QString Wanted = FHintAsLabel ? Child->Hint() : QString();
+  const QString Wanted = FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString();
   if (Current != Wanted) Widget->setAccessibleName(Wanted);
   Widget->setProperty(GivenNameProperty, Wanted.isEmpty() ? QVariant() : QVariant(Wanted));
 }
@@ -156,9 +157,11 @@ void TOrvelPanel::PaintLabel(const TControl *Child, TColor SavedColor) {
   TCanvas *C = Canvas();
   const QString Text = Child->Hint();
   const TSize Extent = C->TextExtent(Text);
-  // Bounds and metrics are 16-bit quantities on this control's terms.
-  const TLabelPlacement P = PlaceHintLabel({int16_t(Child->Left()), int16_t(Child->Top()), int16_t(Child->Width()),
-                                            int16_t(Child->Height()), int16_t(Extent.cx), int16_t(Extent.cy),
+  // Placement works on 16-bit quantities; larger bounds or metrics are held at
+  // the 16-bit limits rather than wrapped round to the far side.
+  const auto In16 = [](int V) { return int16_t(std::clamp(V, -32768, 32767)); };
+  const TLabelPlacement P = PlaceHintLabel({In16(Child->Left()), In16(Child->Top()), In16(Child->Width()),
+                                            In16(Child->Height()), In16(Extent.cx), In16(Extent.cy),
                                             FHintLabelWidth, FHintInterSpace, FHintLabelPosition,
                                             FHintLabelVPosition, FHintLabelHPosition});
   const TRect Band = Rect(P.L, P.T, P.R, P.B);

@@ -125,7 +125,7 @@ public:
 
 protected:
   void Paint() override;
-  void ChildHintChanged(TControl *Child) override;
+  void ChildChanged(TControl *Child) override;
 
 private:
   void PaintLabel(const TControl *Child, TColor SavedColor);

@@ -94,7 +94,7 @@ void TControl::SetParent(TWinControl *AParent) {
   ParentFontChanged();
   ParentColorChanged();
   UpdateShowHint();
-  FParent->ChildHintChanged(this);
+  FParent->ChildChanged(this);
   if (FAlign != alNone) FParent->AlignControls();
 }
 
@@ -120,7 +120,7 @@ void TControl::SetCursor(TCursor Value) {
 
 void TControl::SetHint(const QString &Value) {
   FHint = Value;
-  if (FParent) FParent->ChildHintChanged(this);
+  if (FParent) FParent->ChildChanged(this);
 }
 
 void TControl::SetShowHint(bool Value) {
@@ -387,6 +387,7 @@ void TWinControl::RemoveControl(TControl *AControl) {
   EraseFrom(FWinControls, AControl);
   EraseFrom(FTabList, AControl);
   AControl->FParent = nullptr;
+  ChildChanged(AControl);
 }
 
 void TWinControl::ChainTabOrder() {

@@ -242,8 +242,8 @@ protected:
   TWinControl(TComponent *AOwner, QWidget *AHandle);
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const { return ClientRect(); }
-  // A child control was put on this control, or its hint changed.
-  virtual void ChildHintChanged(TControl *) {}
+  // A child control was put on or taken off this control, or its hint changed.
+  virtual void ChildChanged(TControl *) {}
   void Resized() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 

@@ -195,6 +195,11 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
+void TApplication::SetTitle(const QString &Value) {
+  FTitle = Value;
+  QCoreApplication::setApplicationName(Value);
+}
+
 int TApplication::MessageBox(const QString &Text, const QString &Caption, int Flags) {
   QMessageBox Box(QMessageBox::NoIcon, Caption.isEmpty() ? FTitle : Caption, QtLineBreaks(Text), QMessageBox::NoButton,
                   qApp ? QApplication::activeWindow() : nullptr);

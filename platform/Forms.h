@@ -122,7 +122,9 @@ public:
   explicit TApplication(TComponent *AOwner);
 
   QString Title() const { return FTitle; }
-  void SetTitle(const QString &Value) { FTitle = Value; }
+  // The program's name for the desktop (the window class the task bar groups
+  // by) and the default caption of message boxes; window titles stay as set.
+  void SetTitle(const QString &Value);
   TForm *MainForm() const { return FMainForm; }
   // The program's icon, on every window that has none of its own.
   QIcon Icon() const;

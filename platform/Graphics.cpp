@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -203,7 +204,8 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
   const QColor Top = ToQColor(TopColor), Bottom = ToQColor(BottomColor);
   for (; Width > 0; --Width) {
     const int L = Rect.Left, T = Rect.Top, R = Rect.Right - 1, B = Rect.Bottom - 1;
-    if (FPainter && R >= L && B >= T) {
+    if (R < L || B < T) break;
+    if (FPainter) {
       FPainter->fillRect(QRect(L, T, R - L, 1), Top);
       FPainter->fillRect(QRect(L, T, 1, B - T), Top);
       FPainter->fillRect(QRect(R, T, 1, B - T + 1), Bottom);
@@ -211,6 +213,10 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
     }
     Rect = {Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
   }
+  // Rings past an empty rectangle draw nothing: shrink by them at once, so a
+  // huge width costs no time, and saturate so it cannot overflow.
+  const auto Move = [](int V, qint64 By) { return int(std::clamp<qint64>(V + By, INT_MIN, INT_MAX)); };
+  if (Width > 0) Rect = {Move(Rect.Left, Width), Move(Rect.Top, Width), Move(Rect.Right, -qint64(Width)), Move(Rect.Bottom, -qint64(Width))};
 }
 
 void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {

@@ -1,5 +1,6 @@
 #include "TabNotBk.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -26,9 +27,24 @@ private:
   int FTabWidth = 0;
 };
 
+// Pages start 5 pixels in from the notebook's left and 26 down from its top,
+// below the tabs, and keep 5 from its right and bottom, whatever the style.
+class TNotebookStyle : public QProxyStyle {
+public:
+  QRect subElementRect(SubElement Element, const QStyleOption *Option, const QWidget *Widget) const override {
+    if (Element != SE_TabWidgetTabContents || !Widget) return QProxyStyle::subElementRect(Element, Option, Widget);
+    const QSize Size = Widget->size();
+    return QRect(5, 26, std::max(0, Size.width() - 10), std::max(0, Size.height() - 31));
+  }
+};
+
 class TNotebookWidget : public QTabWidget {
 public:
-  TNotebookWidget() : Bar(new TNotebookTabBar) { setTabBar(Bar); }
+  TNotebookWidget() : Bar(new TNotebookTabBar) {
+    static TNotebookStyle *const PageStyle = new TNotebookStyle;
+    setStyle(PageStyle);
+    setTabBar(Bar);
+  }
   TNotebookTabBar *const Bar;
 };
 

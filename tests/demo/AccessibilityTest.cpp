@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
 
 #include <cmath>
 
@@ -28,6 +29,29 @@ TEST_P(AnnouncedName, EditBoxIsAnnouncedByItsLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, AnnouncedName, ::testing::ValuesIn(Names), RowName());
+
+// The name of the control whose widget holds the focus, or of the widget.
+QString FocusedName() {
+  for (QWidget *W = QApplication::focusWidget(); W; W = W->parentWidget())
+    for (TComponent *Form : {static_cast<TComponent *>(frmMain), static_cast<TComponent *>(AboutBox)})
+      for (int I = 0; I < Form->ComponentCount(); ++I)
+        if (auto *C = qobject_cast<TControl *>(Form->Components(I)); C && C->Handle() == W) return C->Name();
+  return QStringLiteral("<none>");
+}
+
+TEST_F(DemoForms, KeyboardReachesEveryControlInTabOrder) {
+  frmMain->Show();
+  QApplication::setActiveWindow(frmMain->Handle());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain->Handle()));
+  QStringList Visited{FocusedName()};
+  for (int I = 0; I < 8; ++I) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Visited << FocusedName();
+  }
+  EXPECT_EQ(Visited, (QStringList{"OKBtn", "Edit1", "Edit2", "Edit3", "TabbedNotebook1", "Memo1", "Button1",
+                                  "Button2", "OKBtn"}));
+  frmMain->Close();
+}
 
 double Luminance(const QColor &C) {
   auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };

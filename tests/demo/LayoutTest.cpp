@@ -4,6 +4,7 @@
 
 #include "FormText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QToolTip>
 
@@ -68,6 +69,21 @@ TEST_P(PlacementTest, SitsWhereTheFormPutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PlacementTest, ::testing::ValuesIn(Placements), RowName());
+
+// Every page's area starts at (5, 26) inside the notebook, under the tabs.
+TEST_F(DemoForms, NotebookPagesStartUnderTheTabs) {
+  frmMain->Show();
+  QCoreApplication::processEvents();
+  const QWidget *Notebook = frmMain->TabbedNotebook1->Handle();
+  for (const char *Name : {"TabPage1", "TabPage2", "TabPage3", "TabPage4"}) {
+    frmMain->TabbedNotebook1->SetPageIndex(QString::fromLatin1(Name).right(1).toInt() - 1);
+    QCoreApplication::processEvents();
+    const QWidget *Page = Find(QString::fromLatin1(Name))->Handle();
+    EXPECT_EQ(Page->mapTo(Notebook, QPoint(0, 0)), QPoint(5, 26)) << Name;
+    EXPECT_GE(Page->width(), 386) << Name << " holds the memo, 4 + 382 wide";
+  }
+  frmMain->Close();
+}
 
 // MS Sans Serif 8 point in the theme's text colour (black on a light desktop),
 // bold or regular; ParentFont where the control takes its parent's.

@@ -35,6 +35,14 @@ TEST_F(Labelled, ChildIsAnnouncedByItsHint) {
   EXPECT_EQ(Reported(Later, QAccessible::Name), QStringLiteral("Age:"));
 }
 
+TEST_F(Labelled, ChildTakenOffThePanelLosesTheName) {
+  TPanel Elsewhere(nullptr);
+  Edit->SetParent(&Elsewhere);
+  EXPECT_TRUE(Reported(Edit, QAccessible::Name).isEmpty());
+  Edit->SetParent(&Panel);
+  EXPECT_EQ(Reported(Edit, QAccessible::Name), QStringLiteral("First Name:"));
+}
+
 TEST_F(Labelled, NameIsNotReportedAgainAsTheDescription) {
   Panel.SetShowHint(true);  // the hint also pops up
   EXPECT_TRUE(Edit->ShowHint());

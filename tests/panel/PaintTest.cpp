@@ -260,6 +260,14 @@ TEST_F(LabelPainting, HiddenChildIsStillLabelled) {
 
 // Text longer than a band that starts one pixel below the text's top is cut at
 // the band's edges, and nothing is drawn outside the region being painted.
+// A child 65636 pixels to the right would wrap round to 100 in 16 bits and
+// get its label drawn on the panel; it is held at the limit instead.
+TEST_F(LabelPainting, FarAwayChildDoesNotWrapRoundOntoThePanel) {
+  AddChild<TTestBox>(&Panel, 65636, 20, QStringLiteral("First Name:"));
+  const QImage Base = BaseThenLabelled();
+  EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Base));
+}
+
 TEST_F(LabelPainting, OutputIsClippedToTheBandAndThePaintRegion) {
   Panel.SetHintLabelWidth(30);
   Panel.SetHintInterSpace(0);

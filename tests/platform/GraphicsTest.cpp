@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct SystemColorCase {
@@ -178,6 +180,20 @@ TEST_F(CanvasFixture, Frame3DRingsAndShrinks) {
       const QRgb Want = Expected[Y][X] == 'T' ? qRgb(255, 0, 0) : Expected[Y][X] == 'B' ? qRgb(0, 0, 255) : qRgb(255, 255, 255);
       EXPECT_EQ(Small.pixel(X, Y), Want) << "at " << X << "," << Y;
     }
+}
+
+TEST_F(CanvasFixture, Frame3DWiderThanTheRectangleShrinksItByTheWholeWidth) {
+  QPainter P(&Image);
+  Canvas.BeginPaint(&P);
+  TRect R = Rect(0, 0, 6, 5);
+  Canvas.Frame3D(R, clRed, clBlue, 2000000000);
+  Canvas.EndPaint();
+  P.end();
+  EXPECT_EQ(R, Rect(2000000000, 2000000000, 6 - 2000000000, 5 - 2000000000));
+  R = Rect(0, 0, 6, 5);
+  Canvas.Frame3D(R, clRed, clBlue, INT_MAX);
+  EXPECT_EQ(R, Rect(INT_MAX, INT_MAX, 6 - INT_MAX, 5 - INT_MAX));
+  EXPECT_EQ(Image.pixel(2, 2), qRgb(0, 0, 255));  // the innermost ring drawn
 }
 
 TEST_F(CanvasFixture, MeasuresInItsFont) {

@@ -43,4 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Application, MessageBoxes,
                                            BoxCase{"No", MB_YESNO, QMessageBox::No, IDNO}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
+TEST(Application, TitleNamesTheProgramAndCaptionsUntitledBoxes) {
+  const QString Saved = Application->Title();
+  Application->SetTitle(QStringLiteral("Orvel Panel Demo"));
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Orvel Panel Demo"));
+  QString SeenTitle;
+  TestSupport::OnNextModal([&](QWidget *Modal) {
+    SeenTitle = Modal->windowTitle();
+    qobject_cast<QMessageBox *>(Modal)->button(QMessageBox::Ok)->click();
+  });
+  Application->MessageBox(QStringLiteral("Text"), QString());
+  EXPECT_EQ(SeenTitle, QStringLiteral("Orvel Panel Demo"));
+  Application->SetTitle(Saved);
+}
+
 }  // namespace
