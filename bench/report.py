@@ -184,8 +184,8 @@ def tables(context, runs, svg_name):
     rows = [
         ("1. panel: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "panel", n))),
         ("1. form layout: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "form", n))),
-        ("2. panel: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "panel", n))),
         ("1. bare edit boxes: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "bare", n))),
+        ("2. panel: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "panel", n))),
         ("2. form layout: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "form", n))),
         ("2. bare edit boxes: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "bare", n))),
         ("3. panel without children, labels on", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_labels", n))),
@@ -201,12 +201,12 @@ def tables(context, runs, svg_name):
     for name, fn in rows:
         out.append(f"| {name} | " + " | ".join(fn(n) for n in COUNTS) + " |")
     out.append("")
-    out.append(f"![Cost against N for cases 1 to 3](images/{svg_name})")
+    out.append(f"![Cost per labelled field against N for cases 1 to 3](images/{svg_name})")
     return "\n".join(out)
 
 
-# The plot: one log-log chart per case, side by side.
-CHART_W, CHART_H, LEFT, TOP, BOTTOM, GAP = 300, 250, 62, 40, 52, 24
+# The plot: cost per labelled field against N (log scale), one chart per case, side by side.
+CHART_W, CHART_H, LEFT, RIGHT, TOP, BOTTOM, GAP = 300, 250, 52, 18, 40, 52, 24
 COLOURS = {"panel": "#1f5fa8", "form": "#d9730d", "floor": "#555555"}
 
 
@@ -214,38 +214,46 @@ def esc(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def nice_step(top):
+    """A round tick step giving four to eight ticks up to top."""
+    raw = top / 5
+    power = 10 ** math.floor(math.log10(raw))
+    return next(m * power for m in (1, 2, 5, 10) if m * power >= raw)
+
+
 def chart(x0, title, series):
-    """series: [(legend, colour, dashed, {N: µs})]. Returns SVG elements."""
-    points = [v for _, _, _, s in series for v in s.values() if v and v > 0]
+    """series: [(legend, colour, dashed, {N: µs})], plotted per field. Returns SVG elements."""
+    per_field = [(legend, colour, dashed, {n: v / n for n, v in s.items() if v is not None and v > 0})
+                 for legend, colour, dashed, s in series]
+    points = [v for _, _, _, s in per_field for v in s.values()]
     if not points:
         return []
-    lo = 10 ** math.floor(math.log10(min(points)))
-    hi = 10 ** math.ceil(math.log10(max(points)))
-    if hi <= lo:
-        hi = lo * 10
-    pw, ph = CHART_W - LEFT - 10, CHART_H - TOP - BOTTOM
+    step = nice_step(max(points))
+    top = step * math.ceil(max(points) / step)
+    pw, ph = CHART_W - LEFT - RIGHT, CHART_H - TOP - BOTTOM
 
     def px(n):
         return x0 + LEFT + pw * (math.log10(n) - math.log10(COUNTS[0])) / (math.log10(COUNTS[-1]) - math.log10(COUNTS[0]))
 
     def py(v):
-        return TOP + ph * (1 - (math.log10(v) - math.log10(lo)) / (math.log10(hi) - math.log10(lo)))
+        return TOP + ph * (1 - v / top)
 
     e = [f'<text x="{x0 + CHART_W / 2:.1f}" y="20" text-anchor="middle" font-weight="bold">{esc(title)}</text>',
+         f'<text x="{x0 + 6}" y="{TOP - 8}" fill="#555">µs per field</text>',
          f'<rect x="{x0 + LEFT}" y="{TOP}" width="{pw}" height="{ph}" fill="none" stroke="#999"/>']
-    decade = lo
-    while decade <= hi * 1.0001:
-        y = py(decade)
+    tick = 0.0
+    while tick <= top * 1.0001:
+        y = py(tick)
         e.append(f'<line x1="{x0 + LEFT}" y1="{y:.1f}" x2="{x0 + LEFT + pw}" y2="{y:.1f}" stroke="#e3e3e3"/>')
-        e.append(f'<text x="{x0 + LEFT - 6}" y="{y + 4:.1f}" text-anchor="end">{esc(fmt_us(decade))}</text>')
-        decade *= 10
+        e.append(f'<text x="{x0 + LEFT - 6}" y="{y + 4:.1f}" text-anchor="end">{tick:g}</text>')
+        tick += step
     for n in COUNTS:
         x = px(n)
         e.append(f'<line x1="{x:.1f}" y1="{TOP}" x2="{x:.1f}" y2="{TOP + ph}" stroke="#e3e3e3"/>')
         e.append(f'<text x="{x:.1f}" y="{TOP + ph + 16}" text-anchor="middle">{n}</text>')
     e.append(f'<text x="{x0 + LEFT + pw / 2:.1f}" y="{TOP + ph + 32}" text-anchor="middle">N labelled edit boxes</text>')
-    for i, (legend, colour, dashed, s) in enumerate(series):
-        pts = [(px(n), py(s[n])) for n in COUNTS if s.get(n) and s[n] > 0]
+    for i, (legend, colour, dashed, s) in enumerate(per_field):
+        pts = [(px(n), py(s[n])) for n in COUNTS if n in s]
         dash = ' stroke-dasharray="5,3"' if dashed else ""
         e.append(f'<polyline fill="none" stroke="{colour}" stroke-width="2"{dash} points="'
                  + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts) + '"/>')
