@@ -2,7 +2,11 @@
 // What the benchmark files share.
 
 #include <benchmark/benchmark.h>
+#ifdef ORVEL_BENCH_CALLGRIND
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <chrono>
 

@@ -50,7 +50,7 @@ TBuilt BareEdits(const TFieldPlan &Plan) {
 using TBuilder = TBuilt (*)(const TFieldPlan &);
 
 // The whole layout, as a window of its size would hold it.
-QImage ScreenImage(const TFieldPlan &Plan) { return QImage(Plan.Size, QImage::Format_RGB32); }
+QImage LayoutImage(const TFieldPlan &Plan) { return QImage(Plan.Size, QImage::Format_RGB32); }
 
 void Free(TBuilt &Built) {
   Built.Owner.reset();
@@ -60,7 +60,7 @@ void Free(TBuilt &Built) {
 // Case 1: everything from nothing to the first paint; freeing is not timed.
 void BuildAndFirstPaint(benchmark::State &State, TBuilder Build) {
   const TFieldPlan &Plan = PlanFor(int(State.range(0)));
-  QImage Image = ScreenImage(Plan);
+  QImage Image = LayoutImage(Plan);
   {
     // Warms the caches every later paint finds warm, and checks both layouts agree.
     TBuilt Built = Build(Plan);
@@ -81,7 +81,7 @@ void BuildAndFirstPaint(benchmark::State &State, TBuilder Build) {
 // Case 2: painting again what was painted, with nothing changed.
 void Repaint(benchmark::State &State, TBuilder Build) {
   const TFieldPlan &Plan = PlanFor(int(State.range(0)));
-  QImage Image = ScreenImage(Plan);
+  QImage Image = LayoutImage(Plan);
   TBuilt Built = Build(Plan);
   Built.Widget->render(&Image);
   for (auto _ : State) Built.Widget->render(&Image);
@@ -92,7 +92,7 @@ void Repaint(benchmark::State &State, TBuilder Build) {
 // The label pass is the difference; PERFORMANCE.md says why.
 void PanelWithoutChildren(benchmark::State &State, bool HintAsLabel) {
   const TFieldPlan &Plan = PlanFor(int(State.range(0)));
-  QImage Image = ScreenImage(Plan);
+  QImage Image = LayoutImage(Plan);
   const std::unique_ptr<TOrvelPanel> Panel(BuildPanel(Plan));
   Panel->SetHintAsLabel(HintAsLabel);
   Panel->Handle()->render(&Image);
@@ -101,7 +101,7 @@ void PanelWithoutChildren(benchmark::State &State, bool HintAsLabel) {
 
 void LabelFloor(benchmark::State &State) {
   const TFieldPlan &Plan = PlanFor(int(State.range(0)));
-  QImage Image = ScreenImage(Plan);
+  QImage Image = LayoutImage(Plan);
   for (auto _ : State) {
     QPainter Painter(&Image);
     PaintLabelFloor(Painter, Plan);
@@ -177,7 +177,7 @@ TBuilder BuilderFor(const char *Kind) {
 
 int ProfileRun(const char *Case, const char *Kind, int N) {
   const TFieldPlan &Plan = PlanFor(N);
-  QImage Image = ScreenImage(Plan);
+  QImage Image = LayoutImage(Plan);
   const TBuilder Build = BuilderFor(Kind);
   TBuilt Built = Build(Plan);
   Built.Widget->render(&Image);
