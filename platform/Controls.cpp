@@ -376,7 +376,9 @@ void TWinControl::InsertControl(TControl *AControl) {
   if (auto *Win = qobject_cast<TWinControl *>(AControl)) {
     FWinControls.push_back(Win);
     FTabList.push_back(Win);
-    ChainTabOrder();
+    // Joining at the end needs one link, not the whole chain again.
+    if (FTabList.size() > 1 && FTabList[FTabList.size() - 2]->Handle() && Win->Handle())
+      QWidget::setTabOrder(FTabList[FTabList.size() - 2]->Handle(), Win->Handle());
   } else {
     FGraphicControls.push_back(AControl);
   }

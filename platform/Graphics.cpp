@@ -165,19 +165,48 @@ void TPicture::SetData(const QByteArray &Value) {
 
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
+void TCanvas::BeginPaint(QPainter *Painter) {
+  FPainter = Painter;
+  QPaintDevice *Device = Painter ? Painter->device() : nullptr;
+  FDevice = Device ? TDeviceKey{Device, Device->devicePixelRatioF(), Device->logicalDpiY()} : TDeviceKey{};
+}
+
+const QFontMetrics &TCanvas::Metrics() const {
+  const QFont &Font = FFont->Handle();
+  const TDeviceKey Device = FPainter ? FDevice : TDeviceKey{};
+  if (!FMetrics || !(FMetricsDevice == Device) || !(FMetricsFont == Font)) {
+    FMetrics.emplace(FPainter && FPainter->device() ? QFontMetrics(Font, FPainter->device()) : QFontMetrics(Font));
+    FMetricsFont = Font;
+    FMetricsDevice = Device;
+    FWidths.clear();
+  }
+  return *FMetrics;
+}
+
 TSize TCanvas::TextExtent(const QString &Text) const {
-  const QFontMetrics Metrics = FPainter && FPainter->device() ? QFontMetrics(FFont->Handle(), FPainter->device())
-                                                              : QFontMetrics(FFont->Handle());
-  return {Metrics.horizontalAdvance(Text), Metrics.height()};
+  const QFontMetrics &M = Metrics();
+  auto Width = FWidths.constFind(Text);
+  if (Width == FWidths.cend()) {
+    if (FWidths.size() >= 1024) FWidths.clear();  // a bound, whatever texts come
+    Width = FWidths.insert(Text, M.horizontalAdvance(Text));
+  }
+  return {*Width, M.height()};
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
   if (!FPainter) return;
-  FPainter->save();
+  // Inside a paint the painter has no clip of its own (the paint's region is
+  // the system clip, which always holds), so the band can simply replace and
+  // then drop it; otherwise it is intersected and the old clip restored.
+  const bool OwnClip = FPainter->hasClipping();
+  if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
   if (FBrush->Style() == bsSolid) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
   DrawGlyphs(X, Y, Text);
-  FPainter->restore();
+  if (OwnClip)
+    FPainter->restore();
+  else
+    FPainter->setClipping(false);
 }
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
@@ -220,8 +249,9 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
 }
 
 void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
-  const QFont &Font = FFont->Handle();
-  FPainter->setFont(Font);
-  FPainter->setPen(ToQColor(FFont->Color()));
-  FPainter->drawText(QPoint(X, Y + QFontMetrics(Font, FPainter->device()).ascent()), Text);
+  const QFontMetrics &M = Metrics();
+  if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
+  const QColor Color = ToQColor(FFont->Color());
+  if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
+  FPainter->drawText(QPoint(X, Y + M.ascent()), Text);
 }

@@ -4,7 +4,11 @@
 #include "Classes.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -188,14 +192,28 @@ public:
   void Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width);
 
   // Used by the control that owns the canvas for the duration of one paint.
-  void BeginPaint(QPainter *Painter) { FPainter = Painter; }
+  void BeginPaint(QPainter *Painter);
   void EndPaint() { FPainter = nullptr; }
   QPainter *Painter() const { return FPainter; }
 
 private:
+  // The font's metrics on the device being painted (or the screen's), made
+  // once for as long as font and device stay the same: a label pass measures
+  // every label on every paint.
+  const QFontMetrics &Metrics() const;
   void DrawGlyphs(int X, int Y, const QString &Text);
 
   TFont *FFont;
   TBrush *FBrush;
   QPainter *FPainter = nullptr;
+  struct TDeviceKey {
+    const void *Device = nullptr;
+    qreal PixelRatio = 0;
+    int Dpi = 0;
+    friend bool operator==(const TDeviceKey &, const TDeviceKey &) = default;
+  } FDevice;
+  mutable std::optional<QFontMetrics> FMetrics;
+  mutable QFont FMetricsFont;
+  mutable TDeviceKey FMetricsDevice;
+  mutable QHash<QString, int> FWidths;
 };
