@@ -179,6 +179,9 @@ const QFontMetrics &TCanvas::Metrics() const {
     FMetricsFont = Font;
     FMetricsDevice = Device;
     FWidths.clear();
+    FLayouts.clear();
+    const QFontMetricsF Exact = FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
+    FLayoutShift = FMetrics->ascent() - Exact.ascent();
   }
   return *FMetrics;
 }
@@ -249,9 +252,17 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
 }
 
 void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
-  const QFontMetrics &M = Metrics();
+  Metrics();
   if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
   const QColor Color = ToQColor(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
-  FPainter->drawText(QPoint(X, Y + M.ascent()), Text);
+  auto Layout = FLayouts.find(Text);
+  if (Layout == FLayouts.end()) {
+    if (FLayouts.size() >= 1024) FLayouts.clear();
+    QStaticText Static(Text);
+    Static.setTextFormat(Qt::PlainText);  // never markup
+    Static.setPerformanceHint(QStaticText::AggressiveCaching);
+    Layout = FLayouts.insert(Text, Static);
+  }
+  FPainter->drawStaticText(QPointF(X, Y + FLayoutShift), *Layout);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QStaticText>
 #include <QImage>
 
 #include <optional>
@@ -216,4 +217,9 @@ private:
   mutable QFont FMetricsFont;
   mutable TDeviceKey FMetricsDevice;
   mutable QHash<QString, int> FWidths;
+  // Texts laid out once and drawn again from their glyphs, for the same reason;
+  // placed by their top-left, so moved by what the whole-pixel ascent the
+  // canvas uses differs from the laid-out one.
+  mutable QHash<QString, QStaticText> FLayouts;
+  mutable qreal FLayoutShift = 0;
 };

@@ -151,6 +151,16 @@ TEST_F(CanvasFixture, ClearBrushDrawsOnlyGlyphs) {
     for (int Y = 0; Y < 4; ++Y) ASSERT_EQ(Image.pixel(X, Y), qRgb(255, 255, 255));
 }
 
+TEST_F(CanvasFixture, MarkupIsDrawnAsPlainText) {
+  QPainter P(&Image);
+  Canvas.BeginPaint(&P);
+  Canvas.Brush()->SetStyle(bsClear);
+  Canvas.TextRect(Rect(0, 0, 60, 30), 1, 2, QStringLiteral("<b>A</b>&amp;"));
+  Canvas.EndPaint();
+  P.end();
+  EXPECT_EQ(Image, Reference(1, 2, QStringLiteral("<b>A</b>&amp;"), QRect(0, 0, 60, 30), nullptr));
+}
+
 TEST_F(CanvasFixture, ThePaintsOwnClipStillHolds) {
   QPainter P(&Image);
   P.setClipRect(QRect(0, 0, 10, 30));
