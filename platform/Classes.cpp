@@ -63,8 +63,9 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(TComponent *AComponent) { FComponents.push_back(AComponent); }
 
 void TComponent::RemoveComponent(TComponent *AComponent) {
-  auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-  if (It != FComponents.end()) FComponents.erase(It);
+  // From the end: components are freed last first, so this finds them at once.
+  auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (It != FComponents.rend()) FComponents.erase(std::next(It).base());
   AComponent->FOwner = nullptr;
 }
 

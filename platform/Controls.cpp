@@ -312,6 +312,7 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int Value) {
+  if (Reading()) FStoredTabOrder = Value;
   if (!Parent()) return;
   auto &List = Parent()->FTabList;
   EraseFrom(List, this);
@@ -357,6 +358,17 @@ void TWinControl::AlignControls() {
     }
   }
   FAligning = false;
+}
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  // A form gives each child its place as it is read, before the children that
+  // follow it exist: one read early with a late place may sit too far forward.
+  const auto Key = [](const TWinControl *C) { return C->FStoredTabOrder >= 0 ? C->FStoredTabOrder : INT_MAX; };
+  std::stable_sort(FTabList.begin(), FTabList.end(),
+                   [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
+  for (TWinControl *C : FTabList) C->FStoredTabOrder = -1;
+  ChainTabOrder();
 }
 
 void TWinControl::Resized() {

@@ -235,6 +235,8 @@ public:
 
   // Lays out the children that have an Align other than alNone.
   void AlignControls();
+  // Puts the children read from a stored form into the tab order it gave them.
+  void Loaded() override;
 
   TNotifyEvent OnEnter, OnExit, OnResize;
 
@@ -254,6 +256,7 @@ private:
   void ChainTabOrder();
 
   int FHelpContext = 0;
+  int FStoredTabOrder = -1;  // as a stored form gave it, until Loaded
   std::vector<TControl *> FGraphicControls;
   std::vector<TWinControl *> FWinControls;
   std::vector<TWinControl *> FTabList;

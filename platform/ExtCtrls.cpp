@@ -115,7 +115,10 @@ void TRadioGroup::SetItemIndex(int Value) {
   ShowItemIndex();
 }
 
-void TRadioGroup::Loaded() { SetItemIndex(FItemIndex); }
+void TRadioGroup::Loaded() {
+  TWinControl::Loaded();
+  SetItemIndex(FItemIndex);
+}
 
 void TRadioGroup::UpdateButtons() {
   const int Count = FItems->Count();

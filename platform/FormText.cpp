@@ -346,17 +346,24 @@ public:
   TReader(const QString &Text, TComponent *Root) : FLexer(Text), FRoot(Root) {}
 
   void Read() {
-    struct TLoading {
-      TComponent *Root;
-      explicit TLoading(TComponent *R) : Root(R) { Root->SetLoading(true); }
-      ~TLoading() { Root->SetLoading(false); }
-    } Loading(FRoot);
-    try {
-      Parse();
-    } catch (...) {
-      Undo();
-      throw;
+    {
+      struct TLoading {
+        TComponent *Root;
+        explicit TLoading(TComponent *R) : Root(R) { Root->SetLoading(true); }
+        ~TLoading() { Root->SetLoading(false); }
+      } Loading(FRoot);
+      try {
+        Parse();
+      } catch (...) {
+        Undo();
+        throw;
+      }
     }
+    // Then what had to wait for the whole form (a label's size, the tab order),
+    // the root last, as it orders its own children.
+    for (const QPointer<TComponent> &Created : FCreated)
+      if (auto *Control = qobject_cast<TControl *>(Created.data())) Control->Loaded();
+    if (auto *Control = qobject_cast<TControl *>(FRoot)) Control->Loaded();
   }
 
 private:

@@ -132,8 +132,6 @@ void TForm::LoadForm(const QString &ResourcePath) {
     throw std::runtime_error("cannot open the stored form " + ResourcePath.toStdString());
   RegisterStandardClasses();
   ReadComponentText(QString::fromUtf8(File.readAll()), this);
-  for (int I = 0; I < ComponentCount(); ++I)
-    if (auto *Control = qobject_cast<TControl *>(Components(I))) Control->Loaded();
   if (OnCreate) OnCreate(this);
 }
 

@@ -43,13 +43,6 @@ const QMetaObject *RootClass(QString &Text) {
   return &TForm::staticMetaObject;
 }
 
-// As a form loads its stored definition: read, then tell each control it is complete.
-void Load(const QString &Text, TComponent *Root) {
-  ReadComponentText(Text, Root);
-  for (int I = 0; I < Root->ComponentCount(); ++I)
-    if (auto *Control = qobject_cast<TControl *>(Root->Components(I))) Control->Loaded();
-}
-
 }  // namespace
 
 // Qt keeps the fontconfig database it loads until the process ends.
@@ -76,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
 
   std::unique_ptr<TComponent> Root(CreateComponent(Meta, nullptr));
   try {
-    Load(Text, Root.get());
+    ReadComponentText(Text, Root.get());
   } catch (const EReadError &) {
     if (Root->ComponentCount() != 0) Fault("components left behind after an error", Text);
     return 0;
@@ -84,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
   const QString Written = WriteComponentText(Root.get());
   std::unique_ptr<TComponent> Again(CreateComponent(Meta, nullptr));
   try {
-    Load(Written, Again.get());
+    ReadComponentText(Written, Again.get());
   } catch (const EReadError &E) {
     Fault(E.what(), Written);
   }

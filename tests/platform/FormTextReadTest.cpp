@@ -95,6 +95,22 @@ TEST_F(FormTextRead, BuildsTheTreeWithTheRootAsOwnerAndGivesEveryValueItsType) {
   EXPECT_EQ(Root->Clicks, 1);
 }
 
+// Each control takes its place as it is read, before the ones after it exist;
+// the order the text gives must hold once the whole form is in.
+TEST_F(FormTextRead, RestoresTheTabOrderWhateverOrderTheControlsComeIn) {
+  ReadComponentText(QStringLiteral("object Root1: TFormTextRoot\n"
+                                   "  object A: TPanel\n    TabOrder = 3\n  end\n"
+                                   "  object B: TPanel\n    TabOrder = 1\n  end\n"
+                                   "  object C: TPanel\n    TabOrder = 0\n  end\n"
+                                   "  object D: TPanel\n    TabOrder = 2\n  end\n"
+                                   "end\n"),
+                    Root.get());
+  QList<int> Orders;
+  for (const char *Name : {"A", "B", "C", "D"})
+    Orders << qobject_cast<TWinControl *>(Root->FindComponent(QString::fromLatin1(Name)))->TabOrder();
+  EXPECT_EQ(Orders, (QList<int>{3, 1, 0, 2}));
+}
+
 TEST_F(FormTextRead, AcceptsObjectsNestedUpToTheLimit) {
   QString Text = QStringLiteral("object Root1: TFormTextRoot\n");
   for (int I = 1; I < 64; ++I) Text += QStringLiteral("object P%1: TFormTextProbe\n").arg(I);
