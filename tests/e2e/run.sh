@@ -5,11 +5,15 @@ set -uo pipefail
 ORVEL=$1
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/layout.sh"
-need_tools Xvfb xdotool import convert md5sum
+need_tools Xvfb xdotool xprop import convert md5sum
 
 start_x
 start_orvel "$ORVEL"
 echo "main window: $MAIN"
+# The About box is made at start-up but stays hidden until asked for.
+window_shown About && fail "the About box showed at start-up"
+# The title names the program to the desktop: its window class.
+xprop -id "$MAIN" WM_CLASS | grep -q '"Orvel Panel Demo"' || fail "the window class is not the title: $(xprop -id "$MAIN" WM_CLASS)"
 
 # "Above" on the "Label Position" page moves the labels.
 click "$MAIN" $TAB_LABEL_POSITION
