@@ -32,6 +32,13 @@ Qt::CursorShape CursorShape(TCursor Cursor) {
   }
 }
 
+// Calls Action on each child control of Control, if it can have any.
+template <typename TAction>
+void ForEachChild(TControl *Control, TAction Action) {
+  if (auto *Win = qobject_cast<TWinControl *>(Control))
+    for (int I = 0; I < Win->ControlCount(); ++I) Action(Win->Controls(I));
+}
+
 template <typename T>
 void EraseFrom(std::vector<T *> &List, const void *Item) {
   List.erase(std::remove(List.begin(), List.end(), Item), List.end());
@@ -136,9 +143,9 @@ void TControl::SetParentShowHint(bool Value) {
 
 void TControl::UpdateShowHint() {
   if (FParentShowHint && FParent) FShowHint = FParent->ShowHint();
-  if (auto *Win = qobject_cast<TWinControl *>(this))
-    for (int I = 0; I < Win->ControlCount(); ++I)
-      if (Win->Controls(I)->FParentShowHint) Win->Controls(I)->UpdateShowHint();
+  ForEachChild(this, [](TControl *Child) {
+    if (Child->FParentShowHint) Child->UpdateShowHint();
+  });
 }
 
 bool TControl::ShowHintPopUp(QHelpEvent *Event) {
@@ -204,17 +211,16 @@ void TControl::ParentColorChanged() {
 void TControl::FontChanged() {
   if (FHandle) {
     FHandle->setFont(FFont->Handle());
-    QPalette Palette = FHandle->palette();
     // System colours stay with the theme; only a fixed colour is pinned.
     if (FFont->Color() >= 0) {
+      QPalette Palette = FHandle->palette();
       const QColor Text = ToQColor(FFont->Color());
       for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         Palette.setColor(Role, Text);
       FHandle->setPalette(Palette);
     }
   }
-  if (auto *Win = qobject_cast<TWinControl *>(this))
-    for (int I = 0; I < Win->ControlCount(); ++I) Win->Controls(I)->ParentFontChanged();
+  ForEachChild(this, [](TControl *Child) { Child->ParentFontChanged(); });
   Invalidate();
 }
 
@@ -224,8 +230,7 @@ void TControl::ColorChanged() {
     Palette.setColor(FHandle->backgroundRole(), ToQColor(FColor));
     FHandle->setPalette(Palette);
   }
-  if (auto *Win = qobject_cast<TWinControl *>(this))
-    for (int I = 0; I < Win->ControlCount(); ++I) Win->Controls(I)->ParentColorChanged();
+  ForEachChild(this, [](TControl *Child) { Child->ParentColorChanged(); });
   Invalidate();
 }
 

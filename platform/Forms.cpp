@@ -39,7 +39,6 @@ TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
   SetColor(clBtnFace);
   ApplyBorderStyle();
   SetBounds(0, 0, 435, 300);
-  FontChanged();
 }
 
 void TForm::SetActiveControl(TWinControl *Value) {

@@ -132,21 +132,6 @@ const QFont &TFont::Handle() const {
   return FHandle;
 }
 
-void TFont::AssignQFont(const QFont &Font) {
-  FName = Font.family();
-  if (Font.pixelSize() > 0)
-    FHeight = -Font.pixelSize();
-  else
-    FHeight = -MulDiv(int(std::lround(Font.pointSizeF())), 96, 72);
-  TFontStyles S;
-  if (Font.bold()) S |= fsBold;
-  if (Font.italic()) S |= fsItalic;
-  if (Font.underline()) S |= fsUnderline;
-  if (Font.strikeOut()) S |= fsStrikeOut;
-  FStyle = S;
-  Change();
-}
-
 void TFont::Change() {
   FHandleValid = false;
   emit Changed();
@@ -197,19 +182,7 @@ TSize TCanvas::TextExtent(const QString &Text) const {
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
-  if (!FPainter) return;
-  // Inside a paint the painter has no clip of its own (the paint's region is
-  // the system clip, which always holds), so the band can simply replace and
-  // then drop it; otherwise it is intersected and the old clip restored.
-  const bool OwnClip = FPainter->hasClipping();
-  if (OwnClip) FPainter->save();
-  FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
-  if (FBrush->Style() == bsSolid) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
-  DrawGlyphs(X, Y, Text);
-  if (OwnClip)
-    FPainter->restore();
-  else
-    FPainter->setClipping(false);
+  if (FPainter) ClippedText(Rect, X, Y, Text, FBrush->Style() == bsSolid);
 }
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
@@ -220,10 +193,22 @@ void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignm
     X = Rect.Right - Width;
   else if (Alignment == taCenter)
     X = Rect.Left + (Rect.Width() - Width) / 2;
-  FPainter->save();
+  ClippedText(Rect, X, Rect.Top, Text, false);
+}
+
+void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {
+  // Inside a paint the painter has no clip of its own (the paint's region is
+  // the system clip, which always holds), so the rectangle can simply replace
+  // and then drop it; otherwise it is intersected and the old clip restored.
+  const bool OwnClip = FPainter->hasClipping();
+  if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
-  DrawGlyphs(X, Rect.Top, Text);
-  FPainter->restore();
+  if (Opaque) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  DrawGlyphs(X, Y, Text);
+  if (OwnClip)
+    FPainter->restore();
+  else
+    FPainter->setClipping(false);
 }
 
 void TCanvas::FillRect(const TRect &Rect) {

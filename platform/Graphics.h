@@ -114,8 +114,6 @@ public:
   void Assign(const TFont *Source);
   // The Qt font this one draws with; old face names map to fonts the desktop has.
   const QFont &Handle() const;
-  // Takes face, size and style from a Qt font (as a font dialog returns it).
-  void AssignQFont(const QFont &Font);
 
 signals:
   void Changed();
@@ -202,6 +200,8 @@ private:
   // once for as long as font and device stay the same: a label pass measures
   // every label on every paint.
   const QFontMetrics &Metrics() const;
+  // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
+  void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
   void DrawGlyphs(int X, int Y, const QString &Text);
 
   TFont *FFont;
