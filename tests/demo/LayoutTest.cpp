@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QToolTip>
 
 namespace {
@@ -297,10 +298,17 @@ TEST_F(DemoForms, PanelStartsAsTheRadioGroupsShow) {
 
 // The hints are labels only: no tooltips anywhere on the panel.
 TEST_F(DemoForms, HintsShowNoPopUps) {
+  frmMain->Show();
   for (const TEdit *Edit : {frmMain->Edit1, frmMain->Edit2, frmMain->Edit3}) {
     EXPECT_FALSE(Edit->ShowHint());
     EXPECT_TRUE(Edit->Handle()->toolTip().isEmpty());
+    // Asked for a pop-up as the mouse would, the edit box shows none.
+    QToolTip::hideText();
+    QHelpEvent Event(QEvent::ToolTip, QPoint(5, 5), Edit->Handle()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(Edit->Handle(), &Event);
+    EXPECT_FALSE(QToolTip::isVisible()) << Edit->Name().toStdString();
   }
+  frmMain->Close();
 }
 
 TEST_F(DemoForms, AboutBoxStartsAsStored) {
