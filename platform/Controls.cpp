@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -39,9 +40,12 @@ void ForEachChild(TControl *Control, TAction Action) {
     for (int I = 0; I < Win->ControlCount(); ++I) Action(Win->Controls(I));
 }
 
+// Searched from the end: children leave last first when they are freed, so
+// freeing N of them costs N steps, not N squared.
 template <typename T>
 void EraseFrom(std::vector<T *> &List, const void *Item) {
-  List.erase(std::remove(List.begin(), List.end(), Item), List.end());
+  const auto Found = std::find(List.rbegin(), List.rend(), Item);
+  if (Found != List.rend()) List.erase(std::next(Found).base());
 }
 
 // Qt works out right and bottom edges in int: keep what a widget gets within
@@ -53,38 +57,73 @@ QRect WidgetGeometry(int Left, int Top, int Width, int Height) {
 
 }  // namespace
 
-// The widget of a self-painting control: each paint binds the control's canvas.
-class TCustomControlWidget : public QWidget {
+// The widget of a self-painting control: each paint binds the control's canvas
+// to the painter and to the part of the widget the paint is for.
+class TCustomControlWidget : public TControlWidget<QWidget> {
 public:
-  TCustomControlWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
-  TCustomControl *FControl = nullptr;
+  using TControlWidget::TControlWidget;
+  TCustomControl *FPainted = nullptr;
 
 protected:
-  void paintEvent(QPaintEvent *) override {
-    if (!FControl) return;
+  void paintEvent(QPaintEvent *Event) override {
+    if (!FPainted) return;
     QPainter Painter(this);
-    FControl->PaintWindow(&Painter);
+    FPainted->PaintWindow(&Painter, Event->region());
   }
 };
 
-TControl::TControl(TComponent *AOwner, QWidget *AHandle)
-    : TComponent(AOwner), FHandle(AHandle), FFont(new TFont(this)) {
-  FHandle->installEventFilter(this);
-  FHandle->setFont(FFont->Handle());
+TControl::TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link) : TComponent(AOwner), FHandle(AHandle) {
+  if (Link)
+    Link->FControl = this;
+  else
+    FHandle->installEventFilter(this);
+  // A widget in a parent takes its font from it, as a control that follows its
+  // parent's font shows it; a window of its own needs the font said.
+  if (!FHandle->parentWidget()) {
+    MakeFont();
+    FHandle->setFont(FFont->Handle());
+  }
+}
+
+TControl::~TControl() {
+  if (FHandle) Unlink();
+  if (FParent) FParent->RemoveControl(this);
+  delete FHandle.data();
+}
+
+void TControl::Unlink() {
+  if (auto *Link = dynamic_cast<TWidgetLink *>(FHandle.data()); Link && Link->FControl == this)
+    Link->FControl = nullptr;
+  else
+    FHandle->removeEventFilter(this);
+}
+
+QWidget *TControl::WidgetParentFor(TComponent *AOwner) {
+  auto *Owner = qobject_cast<TControl *>(AOwner);
+  return Owner ? Owner->Handle() : nullptr;
+}
+
+TFont *TControl::Font() const {
+  if (!FFont) const_cast<TControl *>(this)->MakeFont();
+  return FFont;
+}
+
+void TControl::MakeFont() {
+  FFont = new TFont(this);
+  if (FParentFont && FParent) FFont->Assign(FParent->Font());
   connect(FFont, &TFont::Changed, this, [this] {
     if (!FFollowingParent) FParentFont = false;
     FontChanged();
   });
 }
 
-TControl::~TControl() {
-  if (FHandle) FHandle->removeEventFilter(this);
-  if (FParent) FParent->RemoveControl(this);
-  delete FHandle.data();
-}
-
 void TControl::SetParent(TWinControl *AParent) {
   if (AParent == FParent) return;
+  // A widget leaving for no parent keeps the font it showed, now as its own.
+  if (!AParent && !FFont && FHandle) {
+    MakeFont();
+    FHandle->setFont(FFont->Handle());
+  }
   if (FParent) FParent->RemoveControl(this);
   FParent = AParent;
   if (!FHandle) return;
@@ -191,11 +230,21 @@ void TControl::SetParentColor(bool Value) {
 
 void TControl::SetParentFont(bool Value) {
   FParentFont = Value;
+  // A font of its own starts as a copy of the one it follows.
+  if (!Value && !FFont) {
+    MakeFont();
+    FontChanged();
+  }
   ParentFontChanged();
 }
 
 void TControl::ParentFontChanged() {
   if (!FParentFont || !FParent) return;
+  if (!FFont) {
+    // Qt has already passed the parent widget's font on to this one.
+    FontChanged();
+    return;
+  }
   FFollowingParent = true;
   FFont->Assign(FParent->Font());
   FFollowingParent = false;
@@ -209,7 +258,7 @@ void TControl::ParentColorChanged() {
 }
 
 void TControl::FontChanged() {
-  if (FHandle) {
+  if (FHandle && FFont) {
     FHandle->setFont(FFont->Handle());
     // System colours stay with the theme; only a fixed colour is pinned.
     if (FFont->Color() >= 0) {
@@ -269,6 +318,14 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
       }
       break;
     }
+    // A child moved by Qt (a layout, QWidget::move) is where it shows; a window
+    // keeps the place its form gave it, wherever the window manager puts it.
+    case QEvent::Move:
+      if (!FHandle->isWindow() && FHandle->pos() != WidgetGeometry(FLeft, FTop, FWidth, FHeight).topLeft()) {
+        FLeft = FHandle->x();
+        FTop = FHandle->y();
+      }
+      break;
     case QEvent::MouseButtonPress:
       if (OnMouseDown) OnMouseDown(this);
       break;
@@ -295,11 +352,15 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
   return false;
 }
 
-TWinControl::TWinControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
-
 TWinControl::~TWinControl() {
-  if (Handle()) Handle()->removeEventFilter(this);
-  // Children go first, while this control is still whole; each takes itself off the lists.
+  // The widget goes first and Qt frees the children's widgets with it in one
+  // pass; freeing them one by one from the end would make Qt search its child
+  // list for each. Then the child controls, while this control is still whole;
+  // each takes itself off the lists, which it finds at their ends.
+  if (Handle()) {
+    Unlink();
+    delete Handle();
+  }
   while (!FWinControls.empty()) delete FWinControls.back();
   while (!FGraphicControls.empty()) delete FGraphicControls.back();
 }
@@ -399,6 +460,7 @@ void TWinControl::InsertControl(TControl *AControl) {
   } else {
     FGraphicControls.push_back(AControl);
   }
+  ChildCountChanged();
 }
 
 void TWinControl::RemoveControl(TControl *AControl) {
@@ -406,6 +468,7 @@ void TWinControl::RemoveControl(TControl *AControl) {
   EraseFrom(FWinControls, AControl);
   EraseFrom(FTabList, AControl);
   AControl->FParent = nullptr;
+  ChildCountChanged();
   ChildChanged(AControl);
 }
 
@@ -416,17 +479,28 @@ void TWinControl::ChainTabOrder() {
 }
 
 TCustomControl::TCustomControl(TComponent *AOwner)
-    : TWinControl(AOwner, new TCustomControlWidget), FCanvas(new TCanvas(this)) {
-  static_cast<TCustomControlWidget *>(Handle())->FControl = this;
+    : TWinControl(AOwner, NewWidget(AOwner)), FCanvas(new TCanvas(this)) {
+  static_cast<TCustomControlWidget *>(Handle())->FPainted = this;
+  Handle()->setAttribute(Qt::WA_OpaquePaintEvent);
   Handle()->setFocusPolicy(Qt::NoFocus);
 }
 
-TCustomControl::~TCustomControl() {
-  if (Handle()) static_cast<TCustomControlWidget *>(Handle())->FControl = nullptr;
+TCustomControlWidget *TCustomControl::NewWidget(TComponent *AOwner) {
+  QWidget *Parent = WidgetParentFor(AOwner);
+  auto *Widget = new TCustomControlWidget(Parent);
+  if (Parent) Widget->hide();
+  return Widget;
 }
 
-void TCustomControl::PaintWindow(QPainter *Painter) {
-  FCanvas->BeginPaint(Painter);
+// Room for each child's hint and a few texts of the control's own (a caption).
+void TCustomControl::ChildCountChanged() { FCanvas->SetTextCacheLimit(ControlCount() + 16); }
+
+TCustomControl::~TCustomControl() {
+  if (Handle()) static_cast<TCustomControlWidget *>(Handle())->FPainted = nullptr;
+}
+
+void TCustomControl::PaintWindow(QPainter *Painter, const QRegion &Region) {
+  FCanvas->BeginPaint(Painter, Region);
   Paint();
   FCanvas->EndPaint();
 }

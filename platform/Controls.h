@@ -8,8 +8,13 @@
 #include <QWidget>
 
 class QHelpEvent;
+class QRegion;
+class TCustomControlWidget;
 
+class TControl;
 class TWinControl;
+template <class TBase>
+class TControlWidget;
 
 namespace Controls {
 Q_NAMESPACE
@@ -67,6 +72,15 @@ enum : TModalResult {
   mrYes = 6,
   mrNo = 7,
   mrAll = 8,
+};
+
+// What a control's widget knows of its control: enough to hand it the widget's
+// events first, as an event filter would, without one.
+class TWidgetLink {
+  friend class TControl;
+  template <class>
+  friend class TControlWidget;
+  TControl *FControl = nullptr;
 };
 
 class TControl : public TComponent {
@@ -127,8 +141,10 @@ public:
   void SetColor(TColor Value);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool Value);
-  TFont *Font() const { return FFont; }
-  void SetFont(const TFont *Value) { FFont->Assign(Value); }
+  // A control that follows its parent's font makes a font object of its own
+  // only when asked for it; until then its widget takes the parent's from Qt.
+  TFont *Font() const;
+  void SetFont(const TFont *Value) { Font()->Assign(Value); }
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Value);
 
@@ -158,8 +174,14 @@ public:
   TNotifyEvent OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp;
 
 protected:
-  // Takes ownership of the widget that shows the control.
-  TControl(TComponent *AOwner, QWidget *AHandle);
+  // Takes ownership of the widget that shows the control. A TControlWidget
+  // hands the control its events itself; any other widget gets an event filter.
+  TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr);
+  template <class TBase>
+  TControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle, AHandle) {}
+  // The parent a new control's widget starts in: the owner's widget, when the
+  // owner is a control, so that the widget is never a window of its own.
+  static QWidget *WidgetParentFor(TComponent *AOwner);
 
   // Hooks for subclasses, after the value changed.
   virtual void FontChanged();
@@ -177,6 +199,14 @@ protected:
 
 private:
   friend class TWinControl;
+  template <class>
+  friend class TControlWidget;
+  // Stops the widget handing its events to this control.
+  void Unlink();
+  // Sees each event of the widget before the widget does; true when it is used up.
+  bool WidgetEvent(QEvent *Event) { return eventFilter(FHandle, Event); }
+  // Gives the control a font object of its own, a copy of what it shows now.
+  void MakeFont();
   // Takes ShowHint from the parent where ParentShowHint says so, down the tree.
   void UpdateShowHint();
   bool ShowHintPopUp(QHelpEvent *Event);
@@ -194,7 +224,7 @@ private:
   QString FCaption;
   TColor FColor = clWindow;
   bool FParentColor = true;
-  TFont *FFont;
+  TFont *FFont = nullptr;
   bool FParentFont = true;
   bool FFollowingParent = false;
   TCursor FDragCursor = crDrag;
@@ -241,11 +271,15 @@ public:
   TNotifyEvent OnEnter, OnExit, OnResize;
 
 protected:
-  TWinControl(TComponent *AOwner, QWidget *AHandle);
+  TWinControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr) : TControl(AOwner, AHandle, Link) {}
+  template <class TBase>
+  TWinControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle) {}
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const { return ClientRect(); }
   // A child control was put on or taken off this control, or its hint changed.
   virtual void ChildChanged(TControl *) {}
+  // After a child control was put on or taken off this control.
+  virtual void ChildCountChanged() {}
   void Resized() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
@@ -271,6 +305,8 @@ class TGraphicControl : public TControl {
   Q_OBJECT
 protected:
   TGraphicControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
+  template <class TBase>
+  TGraphicControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle) {}
 };
 
 // A windowed control that paints itself on its Canvas.
@@ -282,12 +318,40 @@ public:
 
 protected:
   explicit TCustomControl(TComponent *AOwner);
-  // Draws the control; Canvas is bound to the paint and clipped to what needs painting.
+  // Draws the control; Canvas is bound to the paint and clipped to what needs
+  // painting (Canvas()->ClipRect(), RectVisible()).
   virtual void Paint() {}
+  // The canvas remembers about as many texts as there are children.
+  void ChildCountChanged() override;
 
 private:
   friend class TCustomControlWidget;
-  void PaintWindow(QPainter *Painter);
+  static TCustomControlWidget *NewWidget(TComponent *AOwner);
+  void PaintWindow(QPainter *Painter, const QRegion &Region);
 
   TCanvas *FCanvas;
+};
+
+// The widget of a control, on any Qt widget class: TControlWidget<QLineEdit>.
+// It hands each event to its control before handling it, as an event filter
+// would, without the filter's bookkeeping on every control.
+template <class TBase>
+class TControlWidget : public TBase, public TWidgetLink {
+public:
+  using TBase::TBase;
+
+  // A widget for a control that AOwner owns, made in the owner's widget when
+  // the owner is a control, and hidden until the control gets its parent.
+  static TControlWidget *Make(TComponent *AOwner) {
+    QWidget *Parent = TControl::WidgetParentFor(AOwner);
+    auto *Widget = new TControlWidget(Parent);
+    if (Parent) Widget->hide();
+    return Widget;
+  }
+
+protected:
+  bool event(QEvent *Event) override {
+    if (FControl && FControl->WidgetEvent(Event)) return true;
+    return TBase::event(Event);
+  }
 };

@@ -150,10 +150,61 @@ void TPicture::SetData(const QByteArray &Value) {
 
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
-void TCanvas::BeginPaint(QPainter *Painter) {
+namespace {
+
+// What a remembered text is reckoned to take: its width entry keeps the text
+// (shared with its control while that has it); a layout keeps, per character,
+// a glyph, its position and the character again, and some fixed parts.
+qint64 WidthCost(const QString &Text) { return 64 + 2 * qint64(Text.size()); }
+qint64 LayoutCost(const QString &Text) { return 640 + 32 * qint64(Text.size()); }
+
+// Bytes the caches may hold at most: a few hundred per entry would do for the
+// labels of a form; long texts get some room too, but not without end.
+qint64 ByteLimit(int Entries) { return (qint64(1) << 20) + qint64(Entries) * 4096; }
+
+}  // namespace
+
+void TCanvas::BeginPaint(QPainter *Painter, const QRegion &Region) {
   FPainter = Painter;
+  FPaintRegion = Region;
   QPaintDevice *Device = Painter ? Painter->device() : nullptr;
   FDevice = Device ? TDeviceKey{Device, Device->devicePixelRatioF(), Device->logicalDpiY()} : TDeviceKey{};
+}
+
+void TCanvas::EndPaint() {
+  FPainter = nullptr;
+  FPaintRegion = QRegion();
+}
+
+TRect TCanvas::ClipRect() const {
+  if (FPaintRegion.isEmpty()) return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  const QRect R = FPaintRegion.boundingRect();
+  return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+}
+
+bool TCanvas::RectVisible(const TRect &Rect) const {
+  if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return false;
+  return FPaintRegion.isEmpty() || FPaintRegion.intersects(ToQRect(Rect));
+}
+
+void TCanvas::SetTextCacheLimit(int Entries) {
+  FCacheLimit = std::max(Entries, 1);
+  if (FWidths.size() > FCacheLimit || FLayouts.size() > FCacheLimit || FCacheBytes > ByteLimit(FCacheLimit))
+    ClearTextCache();
+}
+
+bool TCanvas::MakeRoom(qint64 Cost) const {
+  const qint64 Limit = ByteLimit(FCacheLimit);
+  if (Cost > Limit / 4) return false;
+  if (FWidths.size() >= FCacheLimit || FLayouts.size() >= FCacheLimit || FCacheBytes + Cost > Limit) ClearTextCache();
+  FCacheBytes += Cost;
+  return true;
+}
+
+void TCanvas::ClearTextCache() const {
+  FWidths.clear();
+  FLayouts.clear();
+  FCacheBytes = 0;
 }
 
 const QFontMetrics &TCanvas::Metrics() const {
@@ -163,8 +214,7 @@ const QFontMetrics &TCanvas::Metrics() const {
     FMetrics.emplace(FPainter && FPainter->device() ? QFontMetrics(Font, FPainter->device()) : QFontMetrics(Font));
     FMetricsFont = Font;
     FMetricsDevice = Device;
-    FWidths.clear();
-    FLayouts.clear();
+    ClearTextCache();
     const QFontMetricsF Exact = FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
     FLayoutShift = FMetrics->ascent() - Exact.ascent();
   }
@@ -174,19 +224,18 @@ const QFontMetrics &TCanvas::Metrics() const {
 TSize TCanvas::TextExtent(const QString &Text) const {
   const QFontMetrics &M = Metrics();
   auto Width = FWidths.constFind(Text);
-  if (Width == FWidths.cend()) {
-    if (FWidths.size() >= 1024) FWidths.clear();  // a bound, whatever texts come
-    Width = FWidths.insert(Text, M.horizontalAdvance(Text));
-  }
-  return {*Width, M.height()};
+  if (Width != FWidths.cend()) return {*Width, M.height()};
+  const int Measured = M.horizontalAdvance(Text);
+  if (MakeRoom(WidthCost(Text))) FWidths.insert(Text, Measured);
+  return {Measured, M.height()};
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
-  if (FPainter) ClippedText(Rect, X, Y, Text, FBrush->Style() == bsSolid);
+  if (FPainter && RectVisible(Rect)) ClippedText(Rect, X, Y, Text, FBrush->Style() == bsSolid);
 }
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
-  if (!FPainter || Text.isEmpty()) return;
+  if (!FPainter || Text.isEmpty() || !RectVisible(Rect)) return;
   const int Width = TextWidth(Text);
   int X = Rect.Left;
   if (Alignment == taRightJustify)
@@ -212,7 +261,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
 }
 
 void TCanvas::FillRect(const TRect &Rect) {
-  if (FPainter) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  if (FPainter && RectVisible(Rect)) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
 }
 
 void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width) {
@@ -241,13 +290,16 @@ void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
   if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
   const QColor Color = ToQColor(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
-  auto Layout = FLayouts.find(Text);
-  if (Layout == FLayouts.end()) {
-    if (FLayouts.size() >= 1024) FLayouts.clear();
-    QStaticText Static(Text);
-    Static.setTextFormat(Qt::PlainText);  // never markup
-    Static.setPerformanceHint(QStaticText::AggressiveCaching);
-    Layout = FLayouts.insert(Text, Static);
+  const QPointF TopLeft(X, Y + FLayoutShift);
+  auto Layout = FLayouts.constFind(Text);
+  if (Layout != FLayouts.cend()) {
+    FPainter->drawStaticText(TopLeft, *Layout);
+    return;
   }
-  FPainter->drawStaticText(QPointF(X, Y + FLayoutShift), *Layout);
+  QStaticText Static(Text);
+  Static.setTextFormat(Qt::PlainText);  // never markup
+  Static.setPerformanceHint(QStaticText::AggressiveCaching);
+  FPainter->drawStaticText(TopLeft, Static);
+  // Kept only once drawn: the layout is made at the first drawing.
+  if (MakeRoom(LayoutCost(Text))) FLayouts.insert(Text, Static);
 }

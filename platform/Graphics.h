@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStaticText>
 #include <QImage>
+#include <QRegion>
 
 #include <optional>
 
@@ -190,10 +191,21 @@ public:
   // Rect shrinks by Width on every side.
   void Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width);
 
-  // Used by the control that owns the canvas for the duration of one paint.
-  void BeginPaint(QPainter *Painter);
-  void EndPaint() { FPainter = nullptr; }
+  // Used by the control that owns the canvas for the duration of one paint;
+  // Region is the part of the control the paint is for (empty: all of it).
+  void BeginPaint(QPainter *Painter, const QRegion &Region = QRegion());
+  void EndPaint();
   QPainter *Painter() const { return FPainter; }
+  // What the current paint is for: its bounding rectangle, and whether a
+  // rectangle meets it at all. Outputs that do not are skipped.
+  TRect ClipRect() const;
+  bool RectVisible(const TRect &Rect) const;
+
+  // How many texts the canvas remembers the width and layout of (a panel:
+  // about as many as it has children); fewer than it holds drops them.
+  void SetTextCacheLimit(int Entries);
+  // What the remembered texts are reckoned to take, in bytes.
+  qint64 TextCacheBytes() const { return FCacheBytes; }
 
 private:
   // The font's metrics on the device being painted (or the screen's), made
@@ -203,10 +215,15 @@ private:
   // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
   void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
   void DrawGlyphs(int X, int Y, const QString &Text);
+  // Room for one more remembered text of Cost bytes: false when it is too big
+  // to keep at all; otherwise the cache is emptied first if it is full.
+  bool MakeRoom(qint64 Cost) const;
+  void ClearTextCache() const;
 
   TFont *FFont;
   TBrush *FBrush;
   QPainter *FPainter = nullptr;
+  QRegion FPaintRegion;
   struct TDeviceKey {
     const void *Device = nullptr;
     qreal PixelRatio = 0;
@@ -222,4 +239,6 @@ private:
   // canvas uses differs from the laid-out one.
   mutable QHash<QString, QStaticText> FLayouts;
   mutable qreal FLayoutShift = 0;
+  int FCacheLimit = 64;           // entries in each of the two
+  mutable qint64 FCacheBytes = 0;  // reckoned for both together
 };

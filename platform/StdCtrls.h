@@ -77,14 +77,20 @@ public:
   QString Text() const;
   void SetText(const QString &Value);
 
-  // After every change of Text, by the user or by code.
+  // After every change of Text, by the user or by code (through SetText or
+  // the editor's events; the editor is watched only once this is bound).
   TNotifyEvent OnChange;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
   QLineEdit *Editor() const;
+  void WatchText();
 
   TBorderStyle FBorderStyle = bsSingle;
   int FMaxLength = 0;
+  bool FWatchingText = false;
 };
 
 // A multi-line plain-text editor whose Lines are the text, a line each.
@@ -300,11 +306,14 @@ public:
 
 protected:
   // For buttons that paint themselves on a QPushButton of their own.
-  TButton(TComponent *AOwner, QPushButton *AHandle);
+  TButton(TComponent *AOwner, QPushButton *AHandle) : TButton(AOwner, AHandle, nullptr) {}
+  TButton(TComponent *AOwner, TControlWidget<QPushButton> *AHandle);
   QPushButton *Button() const;
   void TextChanged() override;
 
 private:
+  TButton(TComponent *AOwner, QPushButton *AHandle, TWidgetLink *Link);
+
   bool FCancel = false;
   bool FDefault = false;
   TModalResult FModalResult = mrNone;
