@@ -1,11 +1,14 @@
 #include "ExtCtrls.h"
 #include "TestSupport.h"
 
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -61,6 +64,72 @@ TEST(Controls, BoundsMapOntoTheWidget) {
   EXPECT_EQ(Child->Handle()->parentWidget(), Parent.Handle());
   EXPECT_EQ(Child->BoundsRect(), Rect(3, 4, 53, 24));
   EXPECT_EQ(Child->ClientRect(), Rect(0, 0, 50, 20));
+}
+
+// Qt may place a child itself; the control's bounds are then where it shows.
+struct QtMoveCase {
+  const char *Name;
+  void (*Move)(TPanel &Parent, TControl *Child);
+};
+
+class MovedByQt : public ::testing::TestWithParam<QtMoveCase> {};
+
+TEST_P(MovedByQt, LeftAndTopFollowTheWidget) {
+  TPanel Parent(nullptr);
+  Parent.SetBounds(0, 0, 200, 100);
+  auto *Child = new TPanel(&Parent);
+  Child->SetParent(&Parent);
+  Child->SetBounds(3, 4, 50, 20);
+  Parent.Handle()->show();
+  GetParam().Move(Parent, Child);
+  const QRect Shown = Child->Handle()->geometry();
+  ASSERT_NE(Shown.topLeft(), QPoint(3, 4));
+  EXPECT_EQ(Child->BoundsRect(), Rect(Shown.left(), Shown.top(), Shown.right() + 1, Shown.bottom() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, MovedByQt,
+    ::testing::Values(QtMoveCase{"move", [](TPanel &, TControl *Child) { Child->Handle()->move(30, 12); }},
+                      QtMoveCase{"setGeometry",
+                                 [](TPanel &, TControl *Child) { Child->Handle()->setGeometry(40, 25, 60, 30); }},
+                      QtMoveCase{"layout",
+                                 [](TPanel &Parent, TControl *Child) {
+                                   auto *Layout = new QHBoxLayout(Parent.Handle());
+                                   Layout->setContentsMargins(17, 9, 0, 0);
+                                   Layout->addWidget(Child->Handle(), 0, Qt::AlignLeft | Qt::AlignTop);
+                                   Layout->activate();
+                                 }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Controls, BoundsBeyondWhatAWidgetTakesStayAsSet) {
+  TPanel Parent(nullptr);
+  Parent.Handle()->show();
+  auto *Child = new TPanel(&Parent);
+  Child->SetParent(&Parent);
+  // The widget is held at Qt's limit; the control keeps what it was given.
+  Child->SetBounds(INT_MAX - 5, -INT_MAX, 10, 10);
+  Child->Handle()->show();
+  EXPECT_EQ(Child->Left(), INT_MAX - 5);
+  EXPECT_EQ(Child->Top(), -INT_MAX);
+}
+
+TEST(Controls, AWidgetWaitsHiddenInItsOwnerUntilTheControlHasAParent) {
+  TPanel Owner(nullptr);
+  Owner.Handle()->show();
+  auto *Child = new TPanel(&Owner);
+  EXPECT_FALSE(Child->Handle()->isWindow());
+  // Not even when the owner shows again, as a child widget left alone would.
+  Owner.Handle()->hide();
+  Owner.Handle()->show();
+  EXPECT_FALSE(Child->Handle()->isVisible());
+  Child->SetParent(&Owner);
+  EXPECT_TRUE(Child->Handle()->isVisible());
+  // Taken off its parent it is a hidden window again, in the font it showed.
+  Owner.Font()->SetHeight(-19);
+  Child->SetParent(nullptr);
+  EXPECT_FALSE(Child->Handle()->isVisible());
+  EXPECT_EQ(Child->Handle()->font().pixelSize(), 19);
+  EXPECT_EQ(Child->Font()->Height(), -19);
 }
 
 TEST(Controls, FontFollowsTheParentUntilSetOnItsOwn) {

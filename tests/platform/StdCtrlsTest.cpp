@@ -138,6 +138,16 @@ TEST(StdCtrls, EditTextAndOnChange) {
   Edit.SetMaxLength(2);
   Edit.SetText(QStringLiteral("long"));
   EXPECT_EQ(Edit.Text(), QStringLiteral("lo"));
+
+  // Bound late, through the property a stored form writes, on a box already shown and typed in.
+  TEdit Late(nullptr);
+  Late.Handle()->show();
+  QTest::keyClicks(Late.Handle(), QStringLiteral("x"));
+  QStringList LateSeen;
+  Late.setProperty("OnChange", QVariant::fromValue(TNotifyEvent([&](TObject *) { LateSeen << Late.Text(); })));
+  QTest::keyClicks(Late.Handle(), QStringLiteral("y"));
+  QTest::keyClick(Late.Handle(), Qt::Key_Backspace);
+  EXPECT_EQ(LateSeen, (QStringList{"xy", "x"}));
 }
 
 class MemoTest : public ::testing::Test {
