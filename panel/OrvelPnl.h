@@ -3,11 +3,12 @@
 // the child's own hint, so a form needs no separate label controls.
 
 #include "ExtCtrls.h"
+#include "OrvelPanelExport.h"
 
 #include <cstdint>
 
 namespace OrvelPnl {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PANEL_EXPORT)
 
 // The side of the child on which its label band lies.
 enum TLabelPos : quint8 { tpLeft, tpRight, tpAbove, tpBelow };
@@ -56,7 +57,7 @@ struct TLabelPlacement {
 // Where one child's label goes. Nothing is clamped: bands may lie outside the
 // panel and origins outside their band. Computed in int, so the extremes of the
 // 16-bit inputs give far-away bands rather than wrapping around.
-TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
+ORVEL_PANEL_EXPORT TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -86,7 +87,7 @@ TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 // Every write but About's repaints the panel, even when the value is unchanged.
 // While HintAsLabel is on, each child's accessible name is its hint, unless
 // the program gave the child an accessible name of its own.
-class TOrvelPanel : public TPanel {
+class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_OBJECT
   Q_PROPERTY(bool About READ About WRITE SetAbout)
   Q_PROPERTY(bool HintAsLabel READ HintAsLabel WRITE SetHintAsLabel)

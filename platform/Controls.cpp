@@ -74,7 +74,7 @@ protected:
 
 TControl::TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link) : TComponent(AOwner), FHandle(AHandle) {
   if (Link)
-    Link->FControl = this;
+    (FLink = Link)->FControl = this;
   else
     FHandle->installEventFilter(this);
   // A widget in a parent takes its font from it, as a control that follows its
@@ -92,8 +92,8 @@ TControl::~TControl() {
 }
 
 void TControl::Unlink() {
-  if (auto *Link = dynamic_cast<TWidgetLink *>(FHandle.data()); Link && Link->FControl == this)
-    Link->FControl = nullptr;
+  if (FLink)
+    FLink->FControl = nullptr;
   else
     FHandle->removeEventFilter(this);
 }

@@ -17,7 +17,7 @@ template <class TBase>
 class TControlWidget;
 
 namespace Controls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
@@ -83,7 +83,7 @@ class TWidgetLink {
   TControl *FControl = nullptr;
 };
 
-class TControl : public TComponent {
+class ORVEL_PLATFORM_EXPORT TControl : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -212,6 +212,7 @@ private:
   bool ShowHintPopUp(QHelpEvent *Event);
 
   QPointer<QWidget> FHandle;
+  TWidgetLink *FLink = nullptr;  // the widget's, when it hands over its events itself
   TWinControl *FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   TCursor FCursor = crDefault;
@@ -234,7 +235,7 @@ private:
 
 // A control with a window of its own: it can hold child controls, take the
 // focus and sit in the tab order.
-class TWinControl : public TControl {
+class ORVEL_PLATFORM_EXPORT TWinControl : public TControl {
   Q_OBJECT
   Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
   Q_CLASSINFO("default HelpContext", "0")
@@ -301,7 +302,7 @@ private:
 };
 
 // A control without a window of its own (a label, an image).
-class TGraphicControl : public TControl {
+class ORVEL_PLATFORM_EXPORT TGraphicControl : public TControl {
   Q_OBJECT
 protected:
   TGraphicControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
@@ -310,7 +311,7 @@ protected:
 };
 
 // A windowed control that paints itself on its Canvas.
-class TCustomControl : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TCustomControl : public TWinControl {
   Q_OBJECT
 public:
   ~TCustomControl() override;

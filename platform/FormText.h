@@ -45,7 +45,7 @@
 
 #include <stdexcept>
 
-class EReadError : public std::runtime_error {
+class ORVEL_PLATFORM_EXPORT EReadError : public std::runtime_error {
 public:
   // what() is "line L, column C: Message"; lines and columns count from 1.
   EReadError(int Line, int Column, const QString &Message);
@@ -58,7 +58,7 @@ private:
 };
 
 // The stored form of Root and everything it owns.
-QString WriteComponentText(const TComponent *Root);
+ORVEL_PLATFORM_EXPORT QString WriteComponentText(const TComponent *Root);
 
 // Reads Text into Root, whose class must be the one the text names; Root's
 // Loading() is true meanwhile. On any error throws EReadError and frees every
@@ -66,4 +66,4 @@ QString WriteComponentText(const TComponent *Root);
 // Limits, reported like any other error: objects nest at most 64 deep (the
 // root included), at most 4096 components, strings of at most 2^20
 // characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
-void ReadComponentText(const QString &Text, TComponent *Root);
+ORVEL_PLATFORM_EXPORT void ReadComponentText(const QString &Text, TComponent *Root);

@@ -69,10 +69,15 @@ QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Right - R.Left, R.
 
 TColor ColorToRGB(TColor Color) {
   if (Color >= 0) return Color;
+  return ColorToRGB(Color, QGuiApplication::palette());
+}
+
+TColor ColorToRGB(TColor Color, const QPalette &Palette) {
+  if (Color >= 0) return Color;
   const int Index = -(int(Color) + 1);
   if (Index >= int(std::size(SystemColors))) return clBlack;
   const TSystemColor &S = SystemColors[Index];
-  return FromQColor(QGuiApplication::palette().color(S.Group, S.Role));
+  return FromQColor(Palette.color(S.Group, S.Role));
 }
 
 QColor ToQColor(TColor Color) {
