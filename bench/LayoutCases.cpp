@@ -270,6 +270,7 @@ int ProfileRun(const char *Case, const char *Kind, int N) {
     Built.Widget->render(&Image, Region.boundingRect().topLeft(), Region);
     Measured([&] { Built.Widget->render(&Image, Region.boundingRect().topLeft(), Region); });
   } else if (std::strcmp(Case, "case9") == 0) {
+    QCoreApplication::sendPostedEvents();
     Measured([&] { Free(Built); });
   } else if (std::strcmp(Case, "case3") == 0 && std::strcmp(Kind, "floor") == 0) {
     const std::vector<QStaticText> Texts = PrepareLabels(Plan);

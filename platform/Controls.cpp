@@ -40,12 +40,20 @@ void ForEachChild(TControl *Control, TAction Action) {
     for (int I = 0; I < Win->ControlCount(); ++I) Action(Win->Controls(I));
 }
 
-// Searched from the end: children leave last first when they are freed, so
-// freeing N of them costs N steps, not N squared.
+// Searched from both ends at once: children leave last first when they are
+// freed, and first first when moved in order, so either costs one step each.
 template <typename T>
 void EraseFrom(std::vector<T *> &List, const void *Item) {
-  const auto Found = std::find(List.rbegin(), List.rend(), Item);
-  if (Found != List.rend()) List.erase(std::next(Found).base());
+  for (size_t Low = 0, High = List.size(); Low < High; ++Low) {
+    if (List[--High] == Item) {
+      List.erase(List.begin() + std::ptrdiff_t(High));
+      return;
+    }
+    if (List[Low] == Item) {
+      List.erase(List.begin() + std::ptrdiff_t(Low));
+      return;
+    }
+  }
 }
 
 // Qt works out right and bottom edges in int: keep what a widget gets within
@@ -73,10 +81,12 @@ protected:
 };
 
 TControl::TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link) : TComponent(AOwner), FHandle(AHandle) {
-  if (Link)
+  if (Link) {
     (FLink = Link)->FControl = this;
-  else
+  } else {
     FHandle->installEventFilter(this);
+    connect(FHandle, &QObject::destroyed, this, [this] { FHandle = nullptr; });
+  }
   // A widget in a parent takes its font from it, as a control that follows its
   // parent's font shows it; a window of its own needs the font said.
   if (!FHandle->parentWidget()) {
@@ -88,14 +98,16 @@ TControl::TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link) : TC
 TControl::~TControl() {
   if (FHandle) Unlink();
   if (FParent) FParent->RemoveControl(this);
-  delete FHandle.data();
+  delete FHandle;
 }
 
 void TControl::Unlink() {
-  if (FLink)
+  if (FLink) {
     FLink->FControl = nullptr;
-  else
+  } else {
     FHandle->removeEventFilter(this);
+    disconnect(FHandle, &QObject::destroyed, this, nullptr);
+  }
 }
 
 QWidget *TControl::WidgetParentFor(TComponent *AOwner) {
@@ -357,30 +369,34 @@ TWinControl::~TWinControl() {
   // pass; freeing them one by one from the end would make Qt search its child
   // list for each. Then the child controls, while this control is still whole;
   // each takes itself off the lists, which it finds at their ends.
-  if (Handle()) {
+  if (QWidget *Widget = Handle()) {
     Unlink();
-    delete Handle();
+    FHandle = nullptr;
+    delete Widget;
   }
-  while (!FWinControls.empty()) delete FWinControls.back();
-  while (!FGraphicControls.empty()) delete FGraphicControls.back();
+  if (!FChildren) return;
+  while (!FChildren->Windowed.empty()) delete FChildren->Windowed.back();
+  while (!FChildren->Graphic.empty()) delete FChildren->Graphic.back();
 }
 
 TControl *TWinControl::Controls(int Index) const {
-  const auto Graphic = int(FGraphicControls.size());
-  if (Index < Graphic) return FGraphicControls.at(size_t(Index));
-  return FWinControls.at(size_t(Index - Graphic));
+  static const TChildLists None;
+  const TChildLists &Lists = FChildren ? *FChildren : None;
+  const auto Graphic = int(Lists.Graphic.size());
+  if (Index < Graphic) return Lists.Graphic.at(size_t(Index));
+  return Lists.Windowed.at(size_t(Index - Graphic));
 }
 
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;
-  const auto &List = Parent()->FTabList;
+  const auto &List = Parent()->FChildren->Tab;
   return int(std::find(List.begin(), List.end(), this) - List.begin());
 }
 
 void TWinControl::SetTabOrder(int Value) {
   if (Reading()) FStoredTabOrder = Value;
   if (!Parent()) return;
-  auto &List = Parent()->FTabList;
+  auto &List = Parent()->FChildren->Tab;
   EraseFrom(List, this);
   const int Position = std::clamp(Value, 0, int(List.size()));
   List.insert(List.begin() + Position, this);
@@ -431,9 +447,10 @@ void TWinControl::Loaded() {
   // A form gives each child its place as it is read, before the children that
   // follow it exist: one read early with a late place may sit too far forward.
   const auto Key = [](const TWinControl *C) { return C->FStoredTabOrder >= 0 ? C->FStoredTabOrder : INT_MAX; };
-  std::stable_sort(FTabList.begin(), FTabList.end(),
-                   [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
-  for (TWinControl *C : FTabList) C->FStoredTabOrder = -1;
+  if (!FChildren) return;
+  auto &Tab = FChildren->Tab;
+  std::stable_sort(Tab.begin(), Tab.end(), [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
+  for (TWinControl *C : Tab) C->FStoredTabOrder = -1;
   ChainTabOrder();
 }
 
@@ -451,31 +468,38 @@ bool TWinControl::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 void TWinControl::InsertControl(TControl *AControl) {
+  if (!FChildren) FChildren = std::make_unique<TChildLists>();
   if (auto *Win = qobject_cast<TWinControl *>(AControl)) {
-    FWinControls.push_back(Win);
-    FTabList.push_back(Win);
+    FChildren->Windowed.push_back(Win);
+    auto &Tab = FChildren->Tab;
+    Tab.push_back(Win);
     // Joining at the end needs one link, not the whole chain again.
-    if (FTabList.size() > 1 && FTabList[FTabList.size() - 2]->Handle() && Win->Handle())
-      QWidget::setTabOrder(FTabList[FTabList.size() - 2]->Handle(), Win->Handle());
+    if (Tab.size() > 1 && Tab[Tab.size() - 2]->Handle() && Win->Handle())
+      QWidget::setTabOrder(Tab[Tab.size() - 2]->Handle(), Win->Handle());
   } else {
-    FGraphicControls.push_back(AControl);
+    FChildren->Graphic.push_back(AControl);
   }
   ChildCountChanged();
 }
 
 void TWinControl::RemoveControl(TControl *AControl) {
-  EraseFrom(FGraphicControls, AControl);
-  EraseFrom(FWinControls, AControl);
-  EraseFrom(FTabList, AControl);
+  // Asked of a flag: a child leaving as it is freed is no longer a TWinControl to qobject_cast.
+  if (AControl->FWindowed) {
+    EraseFrom(FChildren->Windowed, AControl);
+    EraseFrom(FChildren->Tab, AControl);
+  } else {
+    EraseFrom(FChildren->Graphic, AControl);
+  }
   AControl->FParent = nullptr;
   ChildCountChanged();
   ChildChanged(AControl);
 }
 
 void TWinControl::ChainTabOrder() {
-  for (size_t I = 1; I < FTabList.size(); ++I)
-    if (FTabList[I - 1]->Handle() && FTabList[I]->Handle())
-      QWidget::setTabOrder(FTabList[I - 1]->Handle(), FTabList[I]->Handle());
+  if (!FChildren) return;
+  const auto &Tab = FChildren->Tab;
+  for (size_t I = 1; I < Tab.size(); ++I)
+    if (Tab[I - 1]->Handle() && Tab[I]->Handle()) QWidget::setTabOrder(Tab[I - 1]->Handle(), Tab[I]->Handle());
 }
 
 TCustomControl::TCustomControl(TComponent *AOwner)

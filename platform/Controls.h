@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QHelpEvent;
 class QRegion;
 class TCustomControlWidget;
@@ -211,7 +214,9 @@ private:
   void UpdateShowHint();
   bool ShowHintPopUp(QHelpEvent *Event);
 
-  QPointer<QWidget> FHandle;
+  // Cleared when Qt frees the widget (with its parent's): by the widget itself
+  // when it is linked, or else by its destroyed signal.
+  QWidget *FHandle;
   TWidgetLink *FLink = nullptr;  // the widget's, when it hands over its events itself
   TWinControl *FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -228,6 +233,7 @@ private:
   TFont *FFont = nullptr;
   bool FParentFont = true;
   bool FFollowingParent = false;
+  bool FWindowed = false;  // a TWinControl
   TCursor FDragCursor = crDrag;
   TDragMode FDragMode = dmManual;
   QPointer<TComponent> FPopupMenu;
@@ -247,7 +253,7 @@ public:
 
   // Child controls: the non-windowed ones first, then the windowed ones,
   // each in the order they were put on this control.
-  int ControlCount() const { return int(FGraphicControls.size() + FWinControls.size()); }
+  int ControlCount() const { return FChildren ? int(FChildren->Graphic.size() + FChildren->Windowed.size()) : 0; }
   TControl *Controls(int Index) const;
 
   // Position among the parent's windowed children in tab order; -1 without a parent.
@@ -272,9 +278,11 @@ public:
   TNotifyEvent OnEnter, OnExit, OnResize;
 
 protected:
-  TWinControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr) : TControl(AOwner, AHandle, Link) {}
+  TWinControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr) : TControl(AOwner, AHandle, Link) {
+    FWindowed = true;
+  }
   template <class TBase>
-  TWinControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle) {}
+  TWinControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TWinControl(AOwner, AHandle, AHandle) {}
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const { return ClientRect(); }
   // A child control was put on or taken off this control, or its hint changed.
@@ -292,9 +300,13 @@ private:
 
   int FHelpContext = 0;
   int FStoredTabOrder = -1;  // as a stored form gave it, until Loaded
-  std::vector<TControl *> FGraphicControls;
-  std::vector<TWinControl *> FWinControls;
-  std::vector<TWinControl *> FTabList;
+  // Made with the first child: most windowed controls (edit boxes) never have one.
+  struct TChildLists {
+    std::vector<TControl *> Graphic;
+    std::vector<TWinControl *> Windowed;
+    std::vector<TWinControl *> Tab;  // the windowed ones in tab order
+  };
+  std::unique_ptr<TChildLists> FChildren;
   bool FTabStop = false;
   bool FCtl3D = true;
   bool FParentCtl3D = true;
@@ -348,6 +360,10 @@ public:
     auto *Widget = new TControlWidget(Parent);
     if (Parent) Widget->hide();
     return Widget;
+  }
+
+  ~TControlWidget() override {
+    if (FControl) FControl->FHandle = nullptr;
   }
 
 protected:

@@ -35,6 +35,27 @@ TEST(Controls, ChildrenListNonWindowedFirstEachInInsertionOrder) {
   EXPECT_EQ(Parent.Controls(0), G2);
 }
 
+TEST(Controls, ChildrenLeaveFromAnywhereAndTheRestKeepTheirOrder) {
+  TPanel Parent(nullptr);
+  std::vector<TPanel *> C;
+  for (int I = 0; I < 6; ++I) {
+    C.push_back(new TPanel(&Parent));
+    C.back()->SetParent(&Parent);
+  }
+  C[3]->SetTabOrder(0);  // tab order: 3 0 1 2 4 5
+  for (int Leaving : {2, 0, 5}) C[size_t(Leaving)]->SetParent(nullptr);
+  ASSERT_EQ(Parent.ControlCount(), 3);
+  EXPECT_EQ(Parent.Controls(0), C[1]);
+  EXPECT_EQ(Parent.Controls(1), C[3]);
+  EXPECT_EQ(Parent.Controls(2), C[4]);
+  EXPECT_EQ(C[3]->TabOrder(), 0);
+  EXPECT_EQ(C[1]->TabOrder(), 1);
+  EXPECT_EQ(C[4]->TabOrder(), 2);
+  delete C[3];
+  EXPECT_EQ(Parent.Controls(1), C[4]);
+  EXPECT_EQ(C[4]->TabOrder(), 1);
+}
+
 TEST(Controls, ParentAndOwnerFreeIndependently) {
   auto *Owner = new TComponent(nullptr);
   auto *Parent = new TPanel(nullptr);
