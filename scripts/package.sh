@@ -4,7 +4,9 @@
 #   scripts/package.sh [OUTDIR]      (default build/packages)
 # Builds in build-deb/ (PACKAGE_BUILD_DIR overrides it) with prefix /usr and
 # Debian's own compiler and linker flags (dpkg-buildflags), no tests and no
-# benchmarks, then lets CPack split the install into one package per component.
+# benchmarks and no run paths in what it installs (the libraries are in the
+# system's own directory), then lets CPack split the install into one package
+# per component.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -21,7 +23,7 @@ export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 echo "== configure and build in $BUILD_DIR"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
   -DBUILD_SHARED_LIBS=ON -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_FUZZ=OFF \
-  -DORVEL_SANITIZE=OFF >/dev/null
+  -DORVEL_SANITIZE=OFF -DCMAKE_SKIP_INSTALL_RPATH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 echo "== packages into $OUTDIR"
