@@ -19,7 +19,7 @@ skip() {
   exit 77
 }
 [ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
-need_tools apt-get dpkg dpkg-deb lintian readelf pkg-config g++ cmake Xvfb xdotool import convert flock
+need_tools apt-get dpkg dpkg-deb lintian readelf pkg-config g++ cmake Xvfb xdotool import convert identify flock
 
 export DEBIAN_FRONTEND=noninteractive
 export QT_QPA_PLATFORM=offscreen
