@@ -3,61 +3,8 @@
 // the child's own hint, so a form needs no separate label controls.
 
 #include "ExtCtrls.h"
+#include "HintLabels.h"
 #include "OrvelPanelExport.h"
-
-#include <cstdint>
-
-namespace OrvelPnl {
-Q_NAMESPACE_EXPORT(ORVEL_PANEL_EXPORT)
-
-// The side of the child on which its label band lies.
-enum TLabelPos : quint8 { tpLeft, tpRight, tpAbove, tpBelow };
-Q_ENUM_NS(TLabelPos)
-
-// Vertical alignment of the text in its band.
-enum TLabelVPos : quint8 { tvTop, tvCenter, tvBottom };
-Q_ENUM_NS(TLabelVPos)
-
-// Horizontal alignment of the text in its band.
-enum TLabelHPos : quint8 { thLeft, thCenter, thRight };
-Q_ENUM_NS(TLabelHPos)
-
-// The 3D effect of the label text.
-enum TLabelFont3D : quint8 { tfNormal, tfRaisedLight, tfRaisedHeavy, tfInsetLight, tfInsetHeavy, tfFloat3D };
-Q_ENUM_NS(TLabelFont3D)
-
-}  // namespace OrvelPnl
-
-using OrvelPnl::TLabelFont3D;
-using OrvelPnl::TLabelHPos;
-using OrvelPnl::TLabelPos;
-using OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelPos;
-using enum OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelHPos;
-using enum OrvelPnl::TLabelFont3D;
-
-// What PlaceHintLabel needs to know about one child, in pixels.
-struct TLabelGeometry {
-  int16_t CL, CT, CW, CH;  // the child's bounds in the panel's client area
-  int16_t TW, TH;          // the measured size of the hint text
-  int16_t W, S;            // HintLabelWidth, HintInterSpace
-  TLabelPos Position;
-  TLabelVPos VPosition;
-  TLabelHPos HPosition;
-};
-
-// The label band (right and bottom exclusive) and the top-left of the text.
-struct TLabelPlacement {
-  int L, T, R, B;
-  int X0, Y0;
-  friend bool operator==(const TLabelPlacement &, const TLabelPlacement &) = default;
-};
-
-// Where one child's label goes. Nothing is clamped: bands may lie outside the
-// panel and origins outside their band. Computed in int, so the extremes of the
-// 16-bit inputs give far-away bands rather than wrapping around.
-ORVEL_PANEL_EXPORT TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -129,7 +76,6 @@ protected:
   void ChildChanged(TControl *Child) override;
 
 private:
-  void PaintLabel(const TControl *Child, TColor SavedColor);
   // Screen readers announce a labelled child by its hint, as they would a
   // buddy label's text, unless the program named the child itself.
   void NameChild(const TControl *Child) const;
