@@ -224,12 +224,12 @@ void OrvelPanel::UpdateLayoutRoom() {
     FProgramSpacing = Current;
   }
 
-  // A layout places children in its own left-to-right terms and mirrors them
-  // under right-to-left, margins included: the room follows the unmirrored side.
+  // Margins stay where they are under right-to-left: the room goes on the
+  // side the bands are drawn on.
   TLayoutSpacing Wanted = FProgramSpacing;
   if (FHintAsLabel) {
     const int Size = 100;
-    const TLabelPlacement P = PlaceLabel(FStyle, 0, 0, Size, Size, 0, 0);
+    const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
     const QMargins Room(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
     Wanted.Margins += Room;
     Wanted.Horizontal = std::max(0, Wanted.Horizontal) + Room.left() + Room.right();
