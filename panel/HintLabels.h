@@ -9,6 +9,7 @@
 
 #include <QRegion>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace OrvelPnl {
@@ -40,6 +41,13 @@ using enum OrvelPnl::TLabelPos;
 using enum OrvelPnl::TLabelVPos;
 using enum OrvelPnl::TLabelHPos;
 using enum OrvelPnl::TLabelFont3D;
+
+// Whether a value is one of its enumeration's: a write through the
+// meta-object can bring any ordinal.
+constexpr bool IsKnown(TLabelPos Value) { return Value <= tpBelow; }
+constexpr bool IsKnown(TLabelVPos Value) { return Value <= tvBottom; }
+constexpr bool IsKnown(TLabelHPos Value) { return Value <= thRight; }
+constexpr bool IsKnown(TLabelFont3D Value) { return Value <= tfFloat3D; }
 
 // What PlaceHintLabel needs to know about one child, in pixels.
 struct TLabelGeometry {

@@ -26,11 +26,6 @@ bool Store(T &Field, T Value) {
   return true;
 }
 
-template <class T>
-bool InRange(T Value, T Last) {
-  return quint8(Value) <= quint8(Last);
-}
-
 }  // namespace
 
 OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
@@ -45,19 +40,19 @@ void OrvelPanel::setHintAsLabel(bool Value) {
 }
 
 void OrvelPanel::setHintLabelPosition(TLabelPos Value) {
-  if (!InRange(Value, tpBelow) || !Store(FStyle.Position, Value)) return;
+  if (!IsKnown(Value) || !Store(FStyle.Position, Value)) return;
   LabelsChanged();
   emit hintLabelPositionChanged(Value);
 }
 
 void OrvelPanel::setHintLabelVPosition(TLabelVPos Value) {
-  if (!InRange(Value, tvBottom) || !Store(FStyle.VPosition, Value)) return;
+  if (!IsKnown(Value) || !Store(FStyle.VPosition, Value)) return;
   update();
   emit hintLabelVPositionChanged(Value);
 }
 
 void OrvelPanel::setHintLabelHPosition(TLabelHPos Value) {
-  if (!InRange(Value, thRight) || !Store(FStyle.HPosition, Value)) return;
+  if (!IsKnown(Value) || !Store(FStyle.HPosition, Value)) return;
   update();
   emit hintLabelHPositionChanged(Value);
 }
@@ -75,7 +70,7 @@ void OrvelPanel::setHintInterSpace(int Value) {
 }
 
 void OrvelPanel::setHintLabelFont3D(TLabelFont3D Value) {
-  if (!InRange(Value, tfFloat3D) || !Store(FStyle.Font3D, Value)) return;
+  if (!IsKnown(Value) || !Store(FStyle.Font3D, Value)) return;
   update();
   emit hintLabelFont3DChanged(Value);
 }

@@ -49,32 +49,32 @@ void TOrvelPanel::NameChild(const TControl *Child) const {
 }
 
 void TOrvelPanel::SetHintLabelVPosition(TLabelVPos Value) {
-  FHintLabelVPosition = Value;
+  if (IsKnown(Value)) FHintLabelVPosition = Value;
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelHPosition(TLabelHPos Value) {
-  FHintLabelHPosition = Value;
+  if (IsKnown(Value)) FHintLabelHPosition = Value;
   Invalidate();
 }
 
-void TOrvelPanel::SetHintLabelWidth(qint16 Value) {
-  FHintLabelWidth = Value;
+void TOrvelPanel::SetHintLabelWidth(int Value) {
+  FHintLabelWidth = ClampTo16(Value);
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelPosition(TLabelPos Value) {
-  FHintLabelPosition = Value;
+  if (IsKnown(Value)) FHintLabelPosition = Value;
   Invalidate();
 }
 
-void TOrvelPanel::SetHintInterSpace(qint16 Value) {
-  FHintInterSpace = Value;
+void TOrvelPanel::SetHintInterSpace(int Value) {
+  FHintInterSpace = ClampTo16(Value);
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelFont3D(TLabelFont3D Value) {
-  FHintLabelFont3D = Value;
+  if (IsKnown(Value)) FHintLabelFont3D = Value;
   Invalidate();
 }
 

@@ -32,6 +32,9 @@
 // - HintInterSpace: extra pixels between child and label. Default 2.
 // - HintLabelFont3D: the text effect of all labels. Default tfNormal.
 // Every write but About's repaints the panel, even when the value is unchanged.
+// HintLabelWidth and HintInterSpace hold 16-bit values: a write past them
+// stores the nearest limit (a stored form past them is refused); a write of
+// an ordinal that names no value of its enumeration stores nothing.
 // While HintAsLabel is on, each child's accessible name is its hint, unless
 // the program gave the child an accessible name of its own.
 class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
@@ -43,12 +46,14 @@ class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_CLASSINFO("default HintLabelVPosition", "tvCenter")
   Q_PROPERTY(OrvelPnl::TLabelHPos HintLabelHPosition READ HintLabelHPosition WRITE SetHintLabelHPosition)
   Q_CLASSINFO("default HintLabelHPosition", "thRight")
-  Q_PROPERTY(qint16 HintLabelWidth READ HintLabelWidth WRITE SetHintLabelWidth)
+  Q_PROPERTY(int HintLabelWidth READ HintLabelWidth WRITE SetHintLabelWidth)
   Q_CLASSINFO("default HintLabelWidth", "0")
+  Q_CLASSINFO("range HintLabelWidth", "-32768..32767")
   Q_PROPERTY(OrvelPnl::TLabelPos HintLabelPosition READ HintLabelPosition WRITE SetHintLabelPosition)
   Q_CLASSINFO("default HintLabelPosition", "tpLeft")
-  Q_PROPERTY(qint16 HintInterSpace READ HintInterSpace WRITE SetHintInterSpace)
+  Q_PROPERTY(int HintInterSpace READ HintInterSpace WRITE SetHintInterSpace)
   Q_CLASSINFO("default HintInterSpace", "2")
+  Q_CLASSINFO("range HintInterSpace", "-32768..32767")
   Q_PROPERTY(OrvelPnl::TLabelFont3D HintLabelFont3D READ HintLabelFont3D WRITE SetHintLabelFont3D)
   Q_CLASSINFO("default HintLabelFont3D", "tfNormal")
 public:
@@ -63,11 +68,11 @@ public:
   TLabelHPos HintLabelHPosition() const { return FHintLabelHPosition; }
   void SetHintLabelHPosition(TLabelHPos Value);
   qint16 HintLabelWidth() const { return FHintLabelWidth; }
-  void SetHintLabelWidth(qint16 Value);
+  void SetHintLabelWidth(int Value);
   TLabelPos HintLabelPosition() const { return FHintLabelPosition; }
   void SetHintLabelPosition(TLabelPos Value);
   qint16 HintInterSpace() const { return FHintInterSpace; }
-  void SetHintInterSpace(qint16 Value);
+  void SetHintInterSpace(int Value);
   TLabelFont3D HintLabelFont3D() const { return FHintLabelFont3D; }
   void SetHintLabelFont3D(TLabelFont3D Value);
 
