@@ -51,22 +51,40 @@ installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok
 known() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -qv 'not-installed'; }
 installed_list() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 != "un" {print $2}' | sort; }
 
+# What was installed before the test, and the packages it installs: kept on
+# disk too, so that a run killed before it could clean up (a CTest timeout
+# kills outright) is undone by the next one.
+STATE=/var/lib/orvelpanel-package-test
 BEFORE=""
 OURS=()
-restore_machine() {
-  e2e_cleanup
+restore_packages() {
   [ -n "$BEFORE" ] || return 0
-  local p stale=()
+  local p stale=() pulled
   for p in "${OURS[@]}"; do known "$p" && stale+=("$p"); done
   [ ${#stale[@]} -eq 0 ] || dpkg_waiting --purge "${stale[@]}" >/dev/null
   # Whatever apt-get brought in for them goes too.
-  local pulled
   pulled=$(comm -13 <(printf '%s\n' "$BEFORE") <(installed_list))
   [ -z "$pulled" ] || dpkg_waiting --purge $pulled >/dev/null
-  [ "$(installed_list)" = "$BEFORE" ] || echo "WARNING: the installed packages differ from before the test" >&2
+  if [ "$(installed_list)" = "$BEFORE" ]; then
+    rm -rf "$STATE"
+  else
+    echo "WARNING: the installed packages differ from before the test" >&2
+  fi
+}
+restore_machine() {
+  e2e_cleanup
+  restore_packages
 }
 trap restore_machine EXIT
 trap 'exit 1' INT TERM
+if [ -f "$STATE/before" ]; then
+  echo "== undoing what a killed run left installed"
+  BEFORE=$(cat "$STATE/before")
+  OURS=($(cat "$STATE/packages"))
+  restore_packages
+  BEFORE=""
+  OURS=()
+fi
 
 echo "== build the packages"
 rm -rf "$WORK"
@@ -95,6 +113,9 @@ grep -q "Depends: $RUNTIME (= " <<<"$out" || fail "apt-get refused $DEV, but not
 
 echo "== install with apt-get"
 BEFORE=$(installed_list)
+mkdir -p "$STATE"
+printf '%s\n' "$BEFORE" >"$STATE/before"
+printf '%s\n' "${OURS[@]}" >"$STATE/packages"
 # Directories that exist now must stay; every other one the packages create must go.
 DIRS_BEFORE=$(for f in "${DEB[@]}"; do dpkg-deb --fsys-tarfile "$f" | tar -t; done | sed -n 's|^\./\(.*\)/$|/\1|p' | sort -u |
   while read -r d; do [ -d "$d" ] && echo "$d"; done)
