@@ -43,6 +43,11 @@ TBuilt FormLayout(const TFieldPlan &Plan) {
   return {std::unique_ptr<QObject>(Form), Form};
 }
 
+TBuilt QtPanel(const TFieldPlan &Plan) {
+  QWidget *Panel = BuildOrvelPanel(Plan);
+  return {std::unique_ptr<QObject>(Panel), Panel};
+}
+
 TBuilt BareEdits(const TFieldPlan &Plan) {
   QWidget *Widget = BuildBareEdits(Plan);
   return {std::unique_ptr<QObject>(Widget), Widget};
@@ -213,7 +218,8 @@ benchmark::internal::Benchmark *Timed(benchmark::internal::Benchmark *B, int N) 
 
 const bool Registered = [] {
   using benchmark::RegisterBenchmark;
-  const std::pair<std::string, TBuilder> Layouts[] = {{"panel", &PanelLayout}, {"form", &FormLayout}, {"bare", &BareEdits}};
+  const std::pair<std::string, TBuilder> Layouts[] = {
+      {"panel", &PanelLayout}, {"qtpanel", &QtPanel}, {"form", &FormLayout}, {"bare", &BareEdits}};
   const std::pair<std::string, TBuilder> Partial[] = {
       {"panel", &PanelLayout}, {"panel_nolabels", &PanelWithoutLabels}, {"form", &FormLayout}};
   for (int N : FieldCounts) {
@@ -232,7 +238,7 @@ const bool Registered = [] {
       Timed(RegisterBenchmark(("case9_free/" + Name).c_str(), Freeing, Build), N)->UseManualTime();
   }
   for (int N : FieldCounts)
-    for (const char *Kind : {"panel", "form", "bare"})
+    for (const char *Kind : {"panel", "qtpanel", "form", "bare"})
       RegisterBenchmark((std::string("case4_memory/") + Kind).c_str(), PeakMemory, Kind)
           ->Arg(N)
           ->Iterations(1)
@@ -247,6 +253,7 @@ const bool Registered = [] {
 TBuilder BuilderFor(const char *Kind) {
   if (std::strcmp(Kind, "form") == 0) return &FormLayout;
   if (std::strcmp(Kind, "bare") == 0) return &BareEdits;
+  if (std::strcmp(Kind, "qtpanel") == 0) return &QtPanel;
   return &PanelLayout;
 }
 

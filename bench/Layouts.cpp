@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "OrvelPanel.h"
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
 
@@ -84,6 +85,20 @@ TOrvelPanel *BuildPanel(const TFieldPlan &Plan) {
     const QRect &Field = Plan.Fields[I];
     Edit->SetBounds(Field.x(), Field.y(), Field.width(), Field.height());
     Edit->SetHint(Plan.Labels[I]);
+  }
+  return Panel;
+}
+
+QWidget *BuildOrvelPanel(const TFieldPlan &Plan) {
+  auto *Panel = new OrvelPanel;
+  Panel->setFont(Plan.Font);
+  Panel->resize(Plan.Size);
+  Panel->setHintAsLabel(true);
+  Panel->setHintLabelWidth(Plan.LabelWidth);
+  for (qsizetype I = 0; I < Plan.Labels.size(); ++I) {
+    auto *Edit = new QLineEdit(Panel);
+    Edit->setGeometry(Plan.Fields[I]);
+    Edit->setToolTip(Plan.Labels[I]);
   }
   return Panel;
 }

@@ -42,6 +42,8 @@ TFieldPlan PlanFields(int N, int RowsPerColumn = MaxRowsPerColumn);
 
 // The panel with N edit boxes, hints shown as labels. The panel owns them.
 TOrvelPanel *BuildPanel(const TFieldPlan &Plan);
+// The same with the plain-Qt face: an OrvelPanel labelling bare QLineEdits by their tool tips.
+QWidget *BuildOrvelPanel(const TFieldPlan &Plan);
 // The widget with one QFormLayout per column, in a QHBoxLayout, laid out.
 QWidget *BuildFormLayout(const TFieldPlan &Plan);
 // No labels at all: N bare QLineEdits at the plan's fields on a plain widget,

@@ -98,6 +98,7 @@ def target_rows(runs):
          lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)), 1.05, False),
         ("memory per field", "panel ÷ bare QLineEdits", r(get(mem, "panel", "bytes_per_field"), get(mem, "bare", "bytes_per_field")), 1.15, False),
         ("", "form layout ÷ panel", r(get(mem, "form", "bytes_per_field"), get(mem, "panel", "bytes_per_field")), 1.35, True),
+        ("", "OrvelPanel ÷ bare QLineEdits", r(get(mem, "qtpanel", "bytes_per_field"), get(mem, "bare", "bytes_per_field")), 1.05, False),
         ("build + first paint", "form layout ÷ panel", r(get("case1_build_paint", "form"), get("case1_build_paint", "panel")), 1.5, True),
         ("full repaint", "form layout ÷ panel", r(get("case2_repaint", "form"), get("case2_repaint", "panel")), 1.5, True),
         ("freeing", "panel ÷ bare QLineEdits", r(get("case9_free", "panel"), get("case9_free", "bare")), 1.1, False),
@@ -109,11 +110,11 @@ def linearity_rows(runs):
     rows = []
     for case, title in (("case1_build_paint", "build + first paint"), ("case2_repaint", "full repaint"),
                         ("case9_free", "freeing")):
-        for kind in ("panel", "form", "bare"):
+        for kind in ("panel", "qtpanel", "form", "bare"):
             rows.append((f"{title}: {kind}", {n: per_field(runs, case, kind, n) for n in COUNTS}, "us"))
     rows.append(("label pass: panel", {n: None if label_pass(runs, n) is None else label_pass(runs, n) / n
                                        for n in COUNTS}, "us"))
-    for kind in ("panel", "form", "bare"):
+    for kind in ("panel", "qtpanel", "form", "bare"):
         rows.append((f"memory: {kind}", {n: per_field(runs, "case4_memory", kind, n, "bytes_per_field")
                                          for n in COUNTS}, "bytes"))
     return rows
@@ -227,7 +228,7 @@ def tables(context, runs, svg_name):
                ("case7_repaint_edit", "repaint of one edit box"), ("case8_repaint_rect", "repaint of 20 × 20"),
                ("case9_free", "freeing")]
     for case, title in figures:
-        for kind in ("panel", "panel_nolabels", "form", "bare"):
+        for kind in ("panel", "panel_nolabels", "qtpanel", "form", "bare"):
             if any(value(runs, case, kind, n) is not None for n in COUNTS):
                 out.append(f"| {title}: {kind} | " + " | ".join(fmt_us(value(runs, case, kind, n)) for n in COUNTS) + " |")
     for kind, title in (("panel_labels", "panel without children, labels on"),
