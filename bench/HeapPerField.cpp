@@ -17,7 +17,10 @@
 
 namespace {
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse() {
+  const struct mallinfo2 Info = mallinfo2();
+  return Info.uordblks + Info.hblkhd;  // small blocks and those mapped on their own
+}
 
 }  // namespace
 

@@ -233,7 +233,8 @@ size_t HeapInUse() {
 #if ORVEL_TEST_ASAN
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  const struct mallinfo2 Info = mallinfo2();
+  return Info.uordblks + Info.hblkhd;  // small blocks and those mapped on their own
 #endif
 }
 
