@@ -164,10 +164,17 @@ TEST(Controls, FontFollowsTheParentUntilSetOnItsOwn) {
   Parent.Font()->SetStyle(fsBold);
   Parent.Font()->SetColor(clRed);
   EXPECT_TRUE(Follower->ParentFont());
+  // The follower's widget shows the parent's font with no font object of its own
+  // (one is made only when asked for); asked, it is the parent's.
+  EXPECT_TRUE(Follower->Handle()->font().bold());
+  EXPECT_EQ(Follower->Handle()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(Follower->findChildren<TFont *>(Qt::FindDirectChildrenOnly).isEmpty());
   EXPECT_EQ(Follower->Font()->Style(), TFontStyles(fsBold));
   EXPECT_EQ(Follower->Font()->Color(), clRed);
   EXPECT_EQ(Own->Font()->Style(), TFontStyles());
-  EXPECT_TRUE(Follower->Handle()->font().bold());
+  Parent.Font()->SetHeight(-17);
+  EXPECT_EQ(Follower->Font()->Height(), -17);
+  EXPECT_EQ(Follower->Handle()->font().pixelSize(), 17);
 }
 
 TEST(Controls, TabOrderMovesWithinTheParent) {
