@@ -185,6 +185,8 @@ qint64 ByteLimit(int Entries) { return (qint64(1) << 20) + qint64(Entries) * 409
 void TCanvas::BeginPaint(QPainter *Painter, const QRegion &Region) {
   FPainter = Painter;
   FPaintRegion = Region;
+  FPainterFontValid = false;
+  FResolved.clear();  // the palette may have changed since the last paint
   QPaintDevice *Device = Painter ? Painter->device() : nullptr;
   FDevice = Device ? TDeviceKey{Device, Device->devicePixelRatioF(), Device->logicalDpiY()} : TDeviceKey{};
 }
@@ -192,6 +194,7 @@ void TCanvas::BeginPaint(QPainter *Painter, const QRegion &Region) {
 void TCanvas::EndPaint() {
   FPainter = nullptr;
   FPaintRegion = QRegion();
+  FPainterFontValid = false;
 }
 
 TRect TCanvas::ClipRect() const {
@@ -207,44 +210,70 @@ bool TCanvas::RectVisible(const TRect &Rect) const {
 
 void TCanvas::SetTextCacheLimit(int Entries) {
   FCacheLimit = std::max(Entries, 1);
-  if (FWidths.size() > FCacheLimit || FLayouts.size() > FCacheLimit || FCacheBytes > ByteLimit(FCacheLimit))
-    ClearTextCache();
+  if (FTexts.size() > FCacheLimit || FCacheBytes > ByteLimit(FCacheLimit)) ClearTextCache();
 }
 
-bool TCanvas::MakeRoom(qint64 Cost) const {
+bool TCanvas::MakeRoom(qint64 Cost, bool NewEntry) const {
   const qint64 Limit = ByteLimit(FCacheLimit);
   if (Cost > Limit / 4) return false;
-  if (FWidths.size() >= FCacheLimit || FLayouts.size() >= FCacheLimit || FCacheBytes + Cost > Limit) ClearTextCache();
+  if ((NewEntry && FTexts.size() >= FCacheLimit) || FCacheBytes + Cost > Limit) ClearTextCache();
   FCacheBytes += Cost;
   return true;
 }
 
 void TCanvas::ClearTextCache() const {
-  FWidths.clear();
-  FLayouts.clear();
+  FTexts.clear();
+  FLastText = nullptr;
   FCacheBytes = 0;
+}
+
+TCanvas::TTextEntry *TCanvas::FindText(const QString &Text) const {
+  // The remembered key keeps its characters alive, so the same address and
+  // length can only be the same text.
+  if (FLastText && Text.constData() == FLastData && Text.size() == FLastSize) return FLastText;
+  const auto Found = FTexts.find(Text);
+  if (Found == FTexts.end()) return nullptr;
+  FLastText = &Found.value();
+  FLastData = Found.key().constData();
+  FLastSize = Found.key().size();
+  return FLastText;
+}
+
+TCanvas::TTextEntry *TCanvas::AddText(const QString &Text) const {
+  const auto Added = FTexts.insert(Text, TTextEntry{});  // may move the others: remember this one
+  FLastText = &Added.value();
+  FLastData = Added.key().constData();
+  FLastSize = Added.key().size();
+  return FLastText;
 }
 
 const QFontMetrics &TCanvas::Metrics() const {
   const QFont &Font = FFont->Handle();
   const TDeviceKey Device = FPainter ? FDevice : TDeviceKey{};
+  // The font object stays the same until the canvas font changes: a pointer
+  // comparison, and a full one only after a change.
+  if (FMetrics && FMetricsDevice == Device && Font.isCopyOf(FMetricsFont)) return *FMetrics;
   if (!FMetrics || !(FMetricsDevice == Device) || !(FMetricsFont == Font)) {
     FMetrics.emplace(FPainter && FPainter->device() ? QFontMetrics(Font, FPainter->device()) : QFontMetrics(Font));
-    FMetricsFont = Font;
     FMetricsDevice = Device;
     ClearTextCache();
     const QFontMetricsF Exact = FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
     FLayoutShift = FMetrics->ascent() - Exact.ascent();
+    FPainterFontValid = false;
   }
+  FMetricsFont = Font;
   return *FMetrics;
 }
 
 TSize TCanvas::TextExtent(const QString &Text) const {
   const QFontMetrics &M = Metrics();
-  auto Width = FWidths.constFind(Text);
-  if (Width != FWidths.cend()) return {*Width, M.height()};
+  TTextEntry *Entry = FindText(Text);
+  if (Entry && Entry->Width >= 0) return {Entry->Width, M.height()};
   const int Measured = M.horizontalAdvance(Text);
-  if (MakeRoom(WidthCost(Text))) FWidths.insert(Text, Measured);
+  if (Entry)
+    Entry->Width = Measured;  // drawn before, not measured
+  else if (MakeRoom(WidthCost(Text), true))
+    AddText(Text)->Width = Measured;
   return {Measured, M.height()};
 }
 
@@ -270,7 +299,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
   const bool OwnClip = FPainter->hasClipping();
   if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
-  if (Opaque) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  if (Opaque) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
   DrawGlyphs(X, Y, Text);
   if (OwnClip)
     FPainter->restore();
@@ -279,7 +308,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
 }
 
 void TCanvas::FillRect(const TRect &Rect) {
-  if (FPainter && RectVisible(Rect)) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  if (FPainter && RectVisible(Rect)) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
 }
 
 void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width) {
@@ -303,15 +332,30 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
   if (Width > 0) Rect = {Move(Rect.Left, Width), Move(Rect.Top, Width), Move(Rect.Right, -qint64(Width)), Move(Rect.Bottom, -qint64(Width))};
 }
 
+QColor TCanvas::Resolved(TColor Color) {
+  if (Color >= 0) return ToQColor(Color);
+  for (const TResolvedColor &R : FResolved)
+    if (R.Color == Color) return R.Shown;
+  FResolved.push_back({Color, ToQColor(Color)});
+  return FResolved.back().Shown;
+}
+
+void TCanvas::UsePainterFont() {
+  if (FPainterFontValid && FPainter->font().isCopyOf(FPainterFont)) return;
+  if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
+  FPainterFont = FPainter->font();
+  FPainterFontValid = true;
+}
+
 void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
   Metrics();
-  if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
-  const QColor Color = ToQColor(FFont->Color());
+  UsePainterFont();
+  const QColor Color = Resolved(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
   const QPointF TopLeft(X, Y + FLayoutShift);
-  auto Layout = FLayouts.constFind(Text);
-  if (Layout != FLayouts.cend()) {
-    FPainter->drawStaticText(TopLeft, *Layout);
+  const TTextEntry *Known = FindText(Text);
+  if (Known && Known->Layout) {
+    FPainter->drawStaticText(TopLeft, *Known->Layout);
     return;
   }
   QStaticText Static(Text);
@@ -319,5 +363,12 @@ void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
   Static.setPerformanceHint(QStaticText::AggressiveCaching);
   FPainter->drawStaticText(TopLeft, Static);
   // Kept only once drawn: the layout is made at the first drawing.
-  if (MakeRoom(LayoutCost(Text))) FLayouts.insert(Text, Static);
+  const bool Had = Known;
+  if (!MakeRoom(LayoutCost(Text) + (Had ? 0 : WidthCost(Text)), !Had)) return;
+  TTextEntry *Entry = FindText(Text);  // gone if making room emptied the cache
+  if (!Entry) {
+    if (Had) FCacheBytes += WidthCost(Text);
+    Entry = AddText(Text);
+  }
+  Entry->Layout = Static;
 }

@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include <optional>
+#include <vector>
 
 class QColor;
 class QPalette;
@@ -221,11 +222,26 @@ private:
   // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
   void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
   void DrawGlyphs(int X, int Y, const QString &Text);
-  // Room for one more remembered text of Cost bytes: false when it is too big
-  // to keep at all; otherwise the cache is emptied first if it is full.
-  bool MakeRoom(qint64 Cost) const;
+  // What the canvas remembers of one text: its width once measured (-1 until
+  // then) and its layout once drawn.
+  struct TTextEntry {
+    int Width = -1;
+    std::optional<QStaticText> Layout;
+  };
+  // The remembered entry of Text, or nullptr. The last one found is asked of
+  // its characters' address first: a label pass measures a text and then draws
+  // it, once for each of its copies.
+  TTextEntry *FindText(const QString &Text) const;
+  // A new entry for Text, after MakeRoom said there is room.
+  TTextEntry *AddText(const QString &Text) const;
+  // Room for Cost more bytes (and one more entry if NewEntry): false when that
+  // is too big to keep at all; otherwise the cache is emptied first if full.
+  bool MakeRoom(qint64 Cost, bool NewEntry) const;
   void ClearTextCache() const;
-
+  // The painter in the canvas font; checked by identity while it stays so.
+  void UsePainterFont();
+  // A colour as drawn, system colours resolved once per paint.
+  QColor Resolved(TColor Color);
   TFont *FFont;
   TBrush *FBrush;
   QPainter *FPainter = nullptr;
@@ -239,12 +255,21 @@ private:
   mutable std::optional<QFontMetrics> FMetrics;
   mutable QFont FMetricsFont;
   mutable TDeviceKey FMetricsDevice;
-  mutable QHash<QString, int> FWidths;
-  // Texts laid out once and drawn again from their glyphs, for the same reason;
-  // placed by their top-left, so moved by what the whole-pixel ascent the
-  // canvas uses differs from the laid-out one.
-  mutable QHash<QString, QStaticText> FLayouts;
+  // Texts measured and laid out once and drawn again from their glyphs, for the
+  // same reason; placed by their top-left, so moved by what the whole-pixel
+  // ascent the canvas uses differs from the laid-out one.
+  mutable QHash<QString, TTextEntry> FTexts;
+  mutable TTextEntry *FLastText = nullptr;
+  mutable const QChar *FLastData = nullptr;
+  mutable qsizetype FLastSize = 0;
   mutable qreal FLayoutShift = 0;
-  int FCacheLimit = 64;           // entries in each of the two
-  mutable qint64 FCacheBytes = 0;  // reckoned for both together
+  QFont FPainterFont;  // the painter's font as last checked, while FPainterFontValid
+  mutable bool FPainterFontValid = false;
+  struct TResolvedColor {
+    TColor Color;
+    QColor Shown;
+  };
+  std::vector<TResolvedColor> FResolved;  // this paint's system colours
+  int FCacheLimit = 64;            // entries
+  mutable qint64 FCacheBytes = 0;  // reckoned for all of them
 };
