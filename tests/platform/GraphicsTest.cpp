@@ -226,6 +226,18 @@ TEST_F(CanvasFixture, MeasuresInItsFont) {
   EXPECT_EQ(Extent.cx, Metrics.horizontalAdvance(QStringLiteral("First Name:")));
   EXPECT_EQ(Extent.cy, Metrics.height());
   EXPECT_EQ(Canvas.TextExtent(QString()).cx, 0);
+
+  // Remembered widths follow the text and the font, whatever string holds them.
+  QString Text = QStringLiteral("Ab");
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Ab")));
+  Text.append(QStringLiteral("cdef"));
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Abcdef")));
+  Text.chop(4);
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Ab")));
+  Canvas.Font()->SetHeight(-20);
+  const QFontMetrics Larger(Canvas.Font()->Handle());
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Larger.horizontalAdvance(QStringLiteral("Ab")));
+  EXPECT_EQ(Canvas.TextExtent(Text).cy, Larger.height());
 }
 
 // Bytes the program holds from the heap now.
