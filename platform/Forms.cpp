@@ -157,10 +157,26 @@ bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
       Close();
       return true;
     }
+    if (Event->type() == QEvent::ApplicationPaletteChange) ShowColor();
     // Keys the focused control left unused come up to the form.
     if (Event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent *>(Event))) return true;
   }
   return TWinControl::eventFilter(Watched, Event);
+}
+
+void TForm::ColorChanged() {
+  TWinControl::ColorChanged();
+  ShowColor();
+}
+
+void TForm::ShowColor() {
+  // A fixed colour the control has set already; a system colour, clBtnFace
+  // above all, is not the theme's window colour as it stands but what the
+  // 3D rules make of it (toned on the light themes), which panels paint with.
+  if (!Handle() || Color() >= 0) return;
+  QPalette Palette = Handle()->palette();
+  Palette.setColor(Handle()->backgroundRole(), ToQColor(Color()));
+  Handle()->setPalette(Palette);
 }
 
 void TForm::TextChanged() {

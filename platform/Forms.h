@@ -97,9 +97,13 @@ protected:
   void LoadForm(const QString &ResourcePath);
 
   void TextChanged() override;
+  void ColorChanged() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // The window's background in Color, a system colour resolved as the
+  // form's panels paint it, so that the two agree.
+  void ShowColor();
   void ApplyBorderStyle();
   void FixSize(int AWidth, int AHeight);
   void ApplyPosition();
