@@ -91,6 +91,10 @@ void TForm::ApplyPosition() {
 void TForm::SetVisible(bool Value) {
   if (!Handle()) return TControl::SetVisible(Value);
   if (Value && !Handle()->isVisible()) ApplyPosition();
+  // The focused control shows its focus frame from the start, not only once
+  // the keyboard has moved the focus: Enter or Space acts on it at once, so
+  // the user must see where it is.
+  if (Value) Handle()->setAttribute(Qt::WA_KeyboardFocusChange);
   TControl::SetVisible(Value);
   Handle()->setVisible(Value);
   if (Value && FActiveControl) FActiveControl->SetFocus();
