@@ -4,6 +4,8 @@
 #include "StdCtrls.h"
 #include "StdReg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,9 +35,43 @@ TButton *FindButton(const TWinControl *Parent, TMatch Match) {
   return nullptr;
 }
 
+// Marks a form's widget with its form, for the accessibility factory.
+constexpr char FormProperty[] = "_orvel_form";
+
+// A form as screen readers see it: a window, or a dialog (modal while it is
+// shown modally), so that they announce it as such and read its texts when
+// it opens, rather than a plain container.
+class TFormAccessible : public QAccessibleWidget {
+public:
+  TFormAccessible(QWidget *Widget, const TForm *Form) : QAccessibleWidget(Widget), FForm(Form) {}
+  QAccessible::Role role() const override {
+    return FForm && FForm->IsDialogWindow() ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State State = QAccessibleWidget::state();
+    if (widget()->isModal() && widget()->isVisible()) State.modal = true;
+    return State;
+  }
+
+private:
+  QPointer<const TForm> FForm;
+};
+
+QAccessibleInterface *FormAccessibleFactory(const QString &, QObject *Object) {
+  if (!Object || !Object->isWidgetType()) return nullptr;
+  const auto *Form = qobject_cast<const TForm *>(Object->property(FormProperty).value<QObject *>());
+  return Form && Form->Handle() == Object ? new TFormAccessible(static_cast<QWidget *>(Object), Form) : nullptr;
+}
+
 }  // namespace
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
+  static const bool FactoryInstalled = [] {
+    QAccessible::installFactory(FormAccessibleFactory);
+    return true;
+  }();
+  (void)FactoryInstalled;
+  Handle()->setProperty(FormProperty, QVariant::fromValue<QObject *>(this));
   SetVisible(false);
   SetColor(clBtnFace);
   ApplyBorderStyle();
@@ -51,8 +88,12 @@ void TForm::SetBorderStyle(TBorderStyle Value) {
   ApplyBorderStyle();
 }
 
+bool TForm::IsDialogWindow() const {
+  return FBorderStyle == bsDialog && Application->MainForm() && Application->MainForm() != this;
+}
+
 void TForm::ApplyBorderStyle() {
-  Qt::WindowFlags Flags = Qt::Window;
+  Qt::WindowFlags Flags = IsDialogWindow() ? Qt::Dialog : Qt::Window;
   if (FBorderStyle == bsDialog)
     Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
              Qt::MSWindowsFixedSizeDialogHint;
@@ -88,15 +129,28 @@ void TForm::ApplyPosition() {
   SetBounds(Area.x() + (Area.width() - Width()) / 2, Area.y() + (Area.height() - Height()) / 2, Width(), Height());
 }
 
+void TForm::ApplyWindowKind() {
+  // The main form may have come after this one was made.
+  if (Handle()->windowType() != (IsDialogWindow() ? Qt::Dialog : Qt::Window)) ApplyBorderStyle();
+  if (!IsDialogWindow()) return;
+  // Native windows for both, so the window manager learns whose dialog it is.
+  Handle()->winId();
+  Application->MainForm()->Handle()->winId();
+  Handle()->windowHandle()->setTransientParent(Application->MainForm()->Handle()->windowHandle());
+}
+
 void TForm::SetVisible(bool Value) {
   if (!Handle()) return TControl::SetVisible(Value);
-  if (Value && !Handle()->isVisible()) ApplyPosition();
-  // The focused control shows its focus frame from the start, not only once
-  // the keyboard has moved the focus: Enter or Space acts on it at once, so
-  // the user must see where it is.
-  if (Value) Handle()->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (Value && !Handle()->isVisible()) {
+    ApplyWindowKind();
+    ApplyPosition();
+  }
   TControl::SetVisible(Value);
   Handle()->setVisible(Value);
+  // The focused control shows its focus frame from the start, not only once
+  // the keyboard has moved the focus: Enter or Space acts on it at once, so
+  // the user must see where it is. (Showing a window clears the mark.)
+  if (Value) Handle()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (Value && FActiveControl) FActiveControl->SetFocus();
 }
 
