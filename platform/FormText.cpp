@@ -573,7 +573,14 @@ private:
       Fail(V.At, QStringLiteral("%1 expected for %2, found %3").arg(What, Path, V.Found));
     };
     const auto InRange = [&](qint64 Number) {
-      const TRange R = IntegerRange(Property.metaType());
+      TRange R = IntegerRange(Property.metaType());
+      // A class may hold an integer property to narrower limits than its
+      // type's ("range P" = "Min..Max"), as a writer that clamps would.
+      const QByteArray Key = QByteArray("range ") + Property.name();
+      if (const int Info = Target->metaObject()->indexOfClassInfo(Key.constData()); Info >= 0) {
+        const QList<QByteArray> Limits = QByteArray(Target->metaObject()->classInfo(Info).value()).split('.');
+        if (Limits.size() == 3) R = {std::max(R.Min, Limits[0].toLongLong()), std::min(R.Max, Limits[2].toLongLong())};
+      }
       if (Number < R.Min || Number > R.Max)
         Fail(V.At, QStringLiteral("%1 is out of range for %2 (%3..%4)").arg(Number).arg(Path).arg(R.Min).arg(R.Max));
       return Number;

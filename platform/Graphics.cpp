@@ -217,6 +217,19 @@ void TFont::Assign(const TFont *Source) {
   Change();
 }
 
+void TFont::Assign(const QFont &Source) {
+  FName = Source.family();
+  FHeight = Source.pixelSize() > 0 ? -Source.pixelSize() : -MulDiv(int(Source.pointSizeF() * 100), 96, 7200);
+  FStyle = {};
+  if (Source.bold()) FStyle |= fsBold;
+  if (Source.italic()) FStyle |= fsItalic;
+  if (Source.underline()) FStyle |= fsUnderline;
+  if (Source.strikeOut()) FStyle |= fsStrikeOut;
+  FHandle = Source;
+  FHandleValid = true;
+  emit Changed();
+}
+
 const QFont &TFont::Handle() const {
   if (!FHandleValid) {
     InstallFaceSubstitutes();

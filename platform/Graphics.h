@@ -123,6 +123,9 @@ public:
   void SetStyle(TFontStyles Value);
 
   void Assign(const TFont *Source);
+  // Takes a Qt font as it stands (a widget's own, say): Handle() is then that
+  // font, and Name, Height and Style describe it.
+  void Assign(const QFont &Source);
   // The Qt font this one draws with; old face names map to fonts the desktop has.
   const QFont &Handle() const;
 
