@@ -1,7 +1,6 @@
 #include "Forms.h"
 
 #include "FormText.h"
-#include "StdCtrls.h"
 #include "StdReg.h"
 
 #include <QAccessible>
@@ -12,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -21,15 +21,18 @@
 
 namespace {
 
-// The first visible, enabled button on Parent or inside it that Match accepts.
+// The first visible, enabled push button on Parent or inside it that Match
+// accepts. Buttons are known by their push-button widget and their published
+// Default and Cancel, not by class: the button unit sits above this one (a
+// click sets its form's ModalResult), and the dependency points only that way.
 template <class TMatch>
-TButton *FindButton(const TWinControl *Parent, TMatch Match) {
+TControl *FindButton(const TWinControl *Parent, TMatch Match) {
   for (int I = 0; I < Parent->ControlCount(); ++I) {
     TControl *Control = Parent->Controls(I);
-    if (auto *Button = qobject_cast<TButton *>(Control)) {
-      if (Button->Handle()->isVisible() && Button->Handle()->isEnabled() && Match(Button)) return Button;
+    if (qobject_cast<const QPushButton *>(Control->Handle())) {
+      if (Control->Handle()->isVisible() && Control->Handle()->isEnabled() && Match(Control)) return Control;
     } else if (auto *Container = qobject_cast<TWinControl *>(Control)) {
-      if (TButton *Found = FindButton(Container, Match)) return Found;
+      if (TControl *Found = FindButton(Container, Match)) return Found;
     }
   }
   return nullptr;
@@ -194,13 +197,13 @@ void TForm::LoadForm(const QString &ResourcePath) {
 
 bool TForm::DialogKey(const QKeyEvent *Key) {
   if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  TButton *Button = nullptr;
+  TControl *Button = nullptr;
   if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) {
     const QWidget *Focus = QApplication::focusWidget();
-    Button = FindButton(this, [Focus](const TButton *B) { return B->Handle() == Focus; });
-    if (!Button) Button = FindButton(this, [](const TButton *B) { return B->Default(); });
+    Button = FindButton(this, [Focus](const TControl *B) { return B->Handle() == Focus; });
+    if (!Button) Button = FindButton(this, [](const TControl *B) { return B->property("Default").toBool(); });
   } else if (Key->key() == Qt::Key_Escape) {
-    Button = FindButton(this, [](const TButton *B) { return B->Cancel(); });
+    Button = FindButton(this, [](const TControl *B) { return B->property("Cancel").toBool(); });
   }
   if (!Button) return false;
   Button->Click();
