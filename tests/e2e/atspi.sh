@@ -54,9 +54,9 @@ click "$ABOUT" $BUTTON_ABOUT_OK
 wait_until 5 window_gone About || fail "OK left the About box open"
 
 click "$MAIN" $BUTTON_FONT
-find_window Font >/dev/null || fail "Font... opened no font dialog"
+FONT=$(find_window Font) || fail "Font... opened no font dialog"
 "$PYTHON" "$HERE/atspi.py" font || exit 1
-xdotool key Escape
+xdotool windowfocus --sync "$FONT" key Escape
 wait_until 5 window_gone Font || fail "Escape left the font dialog open"
 
 click "$MAIN" $BUTTON_CLOSE
