@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -19,15 +18,8 @@
 
 namespace {
 
-double Luminance(const QColor &C) {
-  auto Channel = [](double V) { return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-  return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-}
-
-double Contrast(const QColor &A, const QColor &B) {
-  const double La = Luminance(A), Lb = Luminance(B);
-  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
+using TestSupport::Contrast;
+using TestSupport::Luminance;
 
 struct ThemeCase {
   const char *Name;

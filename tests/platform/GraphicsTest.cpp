@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -43,15 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemColorCase{"GrayText", clGrayText, QPalette::Disabled, QPalette::Text}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
-double Luminance(const QColor &C) {
-  auto Channel = [](double V) { return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-  return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-}
-
-double Contrast(const QColor &A, const QColor &B) {
-  const double La = Luminance(A), Lb = Luminance(B);
-  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
+using TestSupport::Contrast;
+using TestSupport::Luminance;
 
 // A theme's button face and its two edge colours, and what the 3D colours must
 // come out as where the theme's own are good enough to keep.
