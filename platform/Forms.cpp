@@ -147,6 +147,7 @@ void TForm::SetVisible(bool Value) {
   if (Value && !Handle()->isVisible()) {
     ApplyWindowKind();
     ApplyPosition();
+    ShowColor();  // the theme may have changed while the window was away
   }
   TControl::SetVisible(Value);
   Handle()->setVisible(Value);
@@ -218,7 +219,10 @@ bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
       Close();
       return true;
     }
-    if (Event->type() == QEvent::ApplicationPaletteChange) ShowColor();
+    // A new theme: the face is resolved again. The window hears of it as a
+    // change of its own palette (ShowColor's own change comes back the same
+    // way, and finds the colour already shown).
+    if (Event->type() == QEvent::ApplicationPaletteChange || Event->type() == QEvent::PaletteChange) ShowColor();
     // Keys the focused control left unused come up to the form.
     if (Event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent *>(Event))) return true;
   }
@@ -235,8 +239,11 @@ void TForm::ShowColor() {
   // above all, is not the theme's window colour as it stands but what the
   // 3D rules make of it (toned on the light themes), which panels paint with.
   if (!Handle() || Color() >= 0) return;
+  const QPalette::ColorRole Background = Handle()->backgroundRole();
+  const QColor Shown = ToQColor(Color());
   QPalette Palette = Handle()->palette();
-  Palette.setColor(Handle()->backgroundRole(), ToQColor(Color()));
+  if (Palette.color(Background) == Shown && Palette.isBrushSet(QPalette::Active, Background)) return;
+  Palette.setColor(Background, Shown);
   Handle()->setPalette(Palette);
 }
 
