@@ -8,8 +8,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaEnum>
@@ -127,8 +127,8 @@ private:
   }
 
   // Edit shows the item the user picks from List; what the user types
-  // selects the first item it begins (or nothing), without changing the text.
-  static void Pair(QLineEdit *Edit, QListWidget *List) {
+  // selects the first item it matches by Match (or nothing), without changing the text.
+  static void Pair(QLineEdit *Edit, QListWidget *List, Qt::MatchFlag Match) {
     // Selected, so that typing replaces it.
     if (List->currentItem() && !List->selectedItems().isEmpty()) {
       Edit->setText(List->currentItem()->text());
@@ -138,9 +138,9 @@ private:
     connect(List, &QListWidget::currentItemChanged, Edit, [Edit, List](QListWidgetItem *Item) {
       if (Item && List->hasFocus()) Edit->setText(Item->text());
     });
-    connect(Edit, &QLineEdit::textEdited, List, [List](const QString &Text) {
+    connect(Edit, &QLineEdit::textEdited, List, [List, Match](const QString &Text) {
       const QSignalBlocker Quiet(List);
-      const QList<QListWidgetItem *> Found = List->findItems(Text.trimmed(), Qt::MatchStartsWith);
+      const QList<QListWidgetItem *> Found = List->findItems(Text.trimmed(), Match);
       if (Text.trimmed().isEmpty() || Found.isEmpty()) {
         List->clearSelection();
         return;
@@ -180,7 +180,7 @@ private:
     });
     Offer(List, Faces, int(Current - Faces.cbegin()), fdNoFaceSel,
           [this, Faces](int Row) { FChoice->SetName(Faces[Row]); });
-    Pair(Edit, List);
+    Pair(Edit, List, Qt::MatchStartsWith);
     // A typed face is taken as typed, in the spelling of the list where it is there.
     connect(Edit, &QLineEdit::textEdited, this, [this, Faces](const QString &Text) {
       const QString Face = Text.trimmed();
@@ -230,7 +230,7 @@ private:
     const int Least = Limited && Owner.MinFontSize() > 0 ? Owner.MinFontSize() : 1;
     const int Most = Limited && Owner.MaxFontSize() > 0 ? std::min(Owner.MaxFontSize(), LargestPointSize) : LargestPointSize;
     Edit->setValidator(new QIntValidator(Least, Most, Edit));
-    Pair(Edit, List);
+    Pair(Edit, List, Qt::MatchExactly);
     connect(Edit, &QLineEdit::textEdited, this, [this, Edit](const QString &) {
       if (Edit->hasAcceptableInput()) FChoice->SetSize(Edit->text().toInt());
     });
