@@ -183,8 +183,9 @@ TEST_F(FontDialogTest, ListsAreNamedByTheirLabelsAndTheColourByItsName) {
                                                      {clBtnFace, "Button Face"},
                                                      {RGB(1, 2, 3), "Custom (1, 2, 3)"},
                                                      {clRed, "Red"}};
-  for (const auto &[Colour, Name] : Colours) {
-    Dialog.Font()->SetColor(Colour);
+  for (const auto &Row : Colours) {
+    const char *Name = Row.second;
+    Dialog.Font()->SetColor(Row.first);
     TestSupport::OnNextModal([&](QWidget *Window) {
       for (const Named &N : Expected) {
         QWidget *Widget = Find<QWidget>(Window, N.Object);
