@@ -70,6 +70,7 @@ struct EffectCase {
 void PrintTo(const EffectCase &C, std::ostream *Out) { *Out << C.Name; }
 
 const EffectCase EffectCases[] = {
+    {"Normal", tfNormal, {{0, 0, {}}}},
     {"RaisedLight", tfRaisedLight, {{-1, -1, true}, {0, 0, {}}}},
     {"RaisedHeavy", tfRaisedHeavy, {{-2, -1, true}, {0, 1, false}, {-1, 0, {}}}},
     {"InsetLight", tfInsetLight, {{0, 1, true}, {-1, 0, {}}}},
@@ -120,6 +121,8 @@ TEST_P(EffectContrast, EachCopyStandsOutFromTheFaceOnItsOwnSide) {
 
   const QImage Image = Fixture.Render(Effect.Effect);
   EXPECT_EQ(Image.pixelColor(Fixture.Band.topLeft()), Face) << "the effect's background is not the face";
+  // However the face is toned, the text itself stays plainly legible on it.
+  EXPECT_GE(Contrast(Text, Face), 4.5) << Text.name().toStdString() << " on " << Face.name().toStdString();
   for (size_t I = 0; I < Effect.Copies.size(); ++I) {
     const TextCopy &Copy = Effect.Copies[I];
     if (!Copy.Light) continue;
