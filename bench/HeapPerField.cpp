@@ -52,8 +52,10 @@ int main(int argc, char **argv) {
       Edit->SetBounds(100, I * 20 % Height, 100, 19);
       if (Kind > 0) Edit->SetHint(Hints[I]);
     }
+    const size_t Built = HeapInUse();
     Panel->Handle()->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    std::printf("%s %6zu bytes per field, painted\n", Kinds[Kind], (HeapInUse() - Before) / size_t(N));
+    std::printf("%s %6zu bytes per field built, %6zu painted\n", Kinds[Kind], (Built - Before) / size_t(N),
+                (HeapInUse() - Before) / size_t(N));
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +112,11 @@ QWidget *BuildPlainMainWindow() {
   Window->setWindowTitle(QStringLiteral("Orvel Panel Demo Control"));
   Window->setFixedSize(487, 323);
   Window->setFont(SansSerif(true));
+  // The face ORVEL's forms show under the Fusion style: a shade darker than
+  // Fusion's own, so that the light 3D edges stand out from it.
+  QPalette Face = Window->palette();
+  Face.setColor(QPalette::Window, QColor(217, 217, 217));
+  Window->setPalette(Face);
 
   Button(Window, {405, 8, 77, 27}, QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
 

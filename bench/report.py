@@ -3,7 +3,9 @@
 the plot of cost against N for cases 1 to 3 (an SVG written by hand, so the
 standard library is all it needs).
 
-    bench/report.py RESULTS.json --doc docs/PERFORMANCE.md --svg docs/images/bench-cost.svg
+    bench/report.py RESULTS.json [MORE.json ...] --doc docs/PERFORMANCE.md --svg docs/images/bench-cost.svg
+
+A case found in a later file replaces the same case from the earlier ones.
 
 The document's text between the two marker lines is replaced; the rest is kept.
 """
@@ -25,12 +27,20 @@ LINEAR_LIMIT = 1.3
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
-def load(path):
-    """{(case, kind, N or None): record} from the benchmark JSON, N-less for cases 5 and 6.
+def load(paths):
+    """{(case, kind, N or None): record} from the benchmark JSON files, N-less for cases 5 and 6;
+    a case in a later file replaces the same case in an earlier one (a case run again alone).
     A case run several times (repetitions, or registrations taking turns) gives its median."""
-    data = json.loads(Path(path).read_text())
+    files = [json.loads(Path(path).read_text()) for path in paths]
+    data = files[0]
+    benchmarks = {}
+    for f in files:
+        cases = {b["run_name"].split("/")[0] for b in f["benchmarks"]}
+        benchmarks = {c: bs for c, bs in benchmarks.items() if c not in cases}
+        for b in f["benchmarks"]:
+            benchmarks.setdefault(b["run_name"].split("/")[0], []).append(b)
     samples = {}
-    for b in data["benchmarks"]:
+    for b in (b for bs in benchmarks.values() for b in bs):
         if b.get("error_occurred") or b.get("run_type") not in ("iteration", "aggregate"):
             continue
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
@@ -321,7 +331,7 @@ def svg(runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("results")
+    parser.add_argument("results", nargs="+")
     parser.add_argument("--doc", required=True)
     parser.add_argument("--svg", required=True)
     args = parser.parse_args()
