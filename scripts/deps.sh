@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools designer-qt6 libopengl-dev libqt6opengl6-dev
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick
