@@ -33,6 +33,7 @@ designer_shot() {
   xdotool mousemove --window "$window" 120 91 click 1 type --delay 20 'Orvel'
   xdotool mousemove --window "$window" 850 164 click 1
   xdotool mousemove --window "$window" 975 324 click 1 type --delay 20 'hint'
+  xdotool mousemove --window "$window" 850 164 click 1  # and no text cursor blinks
   xdotool mousemove --window "$window" 1000 760
   settle "$window" || fail "Designer's window did not settle"
   grab "$window" "$2" || fail "could not grab Designer's window"
@@ -56,12 +57,15 @@ settle() {
 
 # The same form with its tool tips taken out: the panel and its room stay,
 # only the labels go, so the two grabs differ exactly by the labels.
-perl -0pe 's{<property name="toolTip">\s*<string>[^<]*</string>\s*</property>\s*}{}g' "$FORM" >"$E2E_TMP/untipped.ui"
-grep -q toolTip "$E2E_TMP/untipped.ui" && fail "the tool tips could not be taken out of $FORM"
-cp "$FORM" "$E2E_TMP/AddressForm.ui"
+# Both under the same file name, which Designer shows in the form's title.
+mkdir -p "$E2E_TMP/labelled" "$E2E_TMP/untipped"
+cp "$FORM" "$E2E_TMP/labelled/AddressForm.ui"
+perl -0pe 's{<property name="toolTip">\s*<string>[^<]*</string>\s*</property>\s*}{}g' "$FORM" \
+  >"$E2E_TMP/untipped/AddressForm.ui"
+grep -q toolTip "$E2E_TMP/untipped/AddressForm.ui" && fail "the tool tips could not be taken out of $FORM"
 
-designer_shot "$E2E_TMP/AddressForm.ui" "$E2E_TMP/labelled.png"
-designer_shot "$E2E_TMP/untipped.ui" "$E2E_TMP/untipped.png"
+designer_shot "$E2E_TMP/labelled/AddressForm.ui" "$E2E_TMP/labelled.png"
+designer_shot "$E2E_TMP/untipped/AddressForm.ui" "$E2E_TMP/untipped.png"
 differing=$(compare -metric AE "$E2E_TMP/labelled.png" "$E2E_TMP/untipped.png" null: 2>&1)
 echo "label pixels in Designer's form window: $differing"
 [ "${differing%%.*}" -gt 200 ] 2>/dev/null || fail "the panel drew no labels in Designer ($differing pixels differ)"
