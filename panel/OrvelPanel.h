@@ -83,7 +83,8 @@ public:
   // tool tip, while hintAsLabel is on.
   bool isLabelled(const QWidget *Child) const;
   // Child's label band, in the panel's coordinates, for a child that is
-  // labelled; an empty rectangle otherwise.
+  // labelled; an empty rectangle otherwise, or when the band is turned
+  // inside out by a negative hintLabelWidth.
   QRect labelRect(const QWidget *Child) const;
 
   QSize sizeHint() const override;
@@ -108,6 +109,8 @@ protected:
 private:
   // The style as drawn: under right-to-left, left and right swap.
   THintLabelStyle DrawnStyle() const;
+  // The label band of a child with these bounds.
+  QRect BandAt(const QRect &Geometry) const;
   // Labels moved, appeared or went: repaint, and give a layout the room.
   void LabelsChanged();
   // A layout's margins and spacing as the program set them, plus the room

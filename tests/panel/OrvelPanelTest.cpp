@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -223,6 +224,57 @@ TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
   EXPECT_LT(Drawn.boundingRect().right(), 200 + 95 - 10);
 }
 
+// Gathers what the paint events that reach a widget cover.
+class TPaintedRegion : public QObject {
+public:
+  QRegion Painted;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent *>(Event)->region();
+    return false;
+  }
+};
+
+struct TChildChange {
+  const char *Name;
+  std::function<void(QWidget *)> Change;
+};
+void PrintTo(const TChildChange &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ChildChanges : public ::testing::TestWithParam<TChildChange> {};
+
+// Whatever moves, hides or renames a label makes the panel paint the band it
+// left and the band it took, so no label is left where its child was.
+TEST_P(ChildChanges, RepaintTheOldAndTheNewBand) {
+  OrvelPanel Panel;
+  Panel.resize(300, 80);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(95);
+  QLineEdit *Field = AddField(&Panel, QRect(100, 10, 150, 22), QStringLiteral("Name:"));
+  TPaintedRegion Paints;
+  Panel.installEventFilter(&Paints);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Paints.Painted.isEmpty(); }));
+  QCoreApplication::processEvents();
+  const QRect Before = Panel.labelRect(Field);
+  Paints.Painted = QRegion();
+  GetParam().Change(Field);
+  const QRegion Bands = QRegion(Before) + Panel.labelRect(Field);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (Bands - Paints.Painted).isEmpty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ChildChanges,
+    ::testing::Values(TChildChange{"Move", [](QWidget *Field) { Field->move(120, 40); }},
+                      TChildChange{"Resize", [](QWidget *Field) { Field->resize(100, 30); }},
+                      TChildChange{"Hide", [](QWidget *Field) { Field->hide(); }},
+                      TChildChange{"ToolTip", [](QWidget *Field) { Field->setToolTip(QStringLiteral("Surname:")); }},
+                      TChildChange{"ToolTipCleared", [](QWidget *Field) { Field->setToolTip(QString()); }},
+                      TChildChange{"TakenOff", [](QWidget *Field) { Field->setParent(nullptr); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
 // Asks for a tool tip over Target as the mouse would; true when a pop-up
 // with Text shows.
 bool PopsUp(QWidget *Target, const QString &Text) {
@@ -321,6 +373,11 @@ TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
     EXPECT_TRUE(Panel.contentsRect().contains(Band)) << Band.x() << "," << Band.y() << " " << Band.width() << "x" << Band.height();
     for (QWidget *Other : Fields) EXPECT_FALSE(Band.intersects(Other->geometry()));
   }
+  // Turned the other way, the room moves to the other side.
+  Panel.setLayoutDirection(Direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+  QCoreApplication::processEvents();
+  for (QWidget *Field : Fields) EXPECT_TRUE(Panel.contentsRect().contains(Panel.labelRect(Field)));
+  Panel.setLayoutDirection(Direction);
   // Labels off, the layout has the program's own margins and spacing again.
   Panel.setHintAsLabel(false);
   EXPECT_EQ(Layout->contentsMargins(), Margins);
