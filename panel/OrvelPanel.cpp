@@ -29,9 +29,16 @@ bool Store(T &Field, T Value) {
 
 }  // namespace
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), FAnnouncing(QAccessible::isActive()) {
+  QAccessible::installActivationObserver(this);
+}
 
-OrvelPanel::~OrvelPanel() = default;
+OrvelPanel::~OrvelPanel() { QAccessible::removeActivationObserver(this); }
+
+void OrvelPanel::accessibilityActiveChanged(bool Active) {
+  FAnnouncing = Active;
+  if (Active) NameChildren();
+}
 
 void OrvelPanel::setHintAsLabel(bool Value) {
   if (!Store(FHintAsLabel, Value)) return;
@@ -192,6 +199,7 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 void OrvelPanel::NameChild(QWidget *Child) {
+  if (!FAnnouncing) return;
   const auto Given = FGivenNames.constFind(Child);
   const QString Current = Child->accessibleName();
   if (!Current.isEmpty() && (Given == FGivenNames.cend() || Current != *Given)) {

@@ -308,8 +308,17 @@ QString AccessibleName(QWidget *Widget) {
   return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// Assistive technology listening for as long as it lives.
+struct TScreenReader {
+  TScreenReader() { QAccessible::setActive(true); }
+  ~TScreenReader() { QAccessible::setActive(false); }
+};
+
 TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
+  // Children labelled before a screen reader starts are named when it does.
+  TScreenReader Reader;
   EXPECT_EQ(AccessibleName(First), QStringLiteral("First Name:"));
+  EXPECT_EQ(AccessibleName(Last), QStringLiteral("Last Name:"));
   First->setToolTip(QStringLiteral("Given Name:"));
   EXPECT_EQ(AccessibleName(First), QStringLiteral("Given Name:"));
   Panel.setHintAsLabel(false);
@@ -328,6 +337,7 @@ TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
 }
 
 TEST_F(FreePanel, TheProgramsOwnNameWins) {
+  TScreenReader Reader;
   Last->setAccessibleName(QStringLiteral("Family name"));
   Last->setToolTip(QStringLiteral("Surname:"));
   Panel.setHintAsLabel(false);
