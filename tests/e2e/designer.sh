@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: Qt Designer in a private X server opens the address-form
-# example with the built plugin, and the panel labels its fields in the form
-# window; then the example program itself shows. With an output folder the
+# example with the built plugin, the panel labels its fields in the form
+# window, and the form saves as it was; then the example program itself shows. With an output folder the
 # two pictures are kept (designer-form.png, address-form.png).
 #   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program> [output folder]
 set -uo pipefail
@@ -37,10 +37,27 @@ designer_shot() {
   xdotool mousemove --window "$window" 1000 760
   settle "$window" || fail "Designer's window did not settle"
   grab "$window" "$2" || fail "could not grab Designer's window"
+  [ -n "${3:-}" ] && save_as "$window" "$3"
   kill "$ORVEL_PID" 2>/dev/null
   wait "$ORVEL_PID" 2>/dev/null
   ORVEL_PID=""
 }
+
+# Saves the form in window $1 as $2 through File, Save As.
+save_as() {
+  xdotool mousemove --window "$1" 20 8 click 1
+  wait_until 5 menu_open || fail "Designer's File menu did not open"
+  # "Save As..." (the window sits at the screen's origin); Qt's menu takes a
+  # click only on an item the pointer has come to rest on.
+  xdotool mousemove 60 119 sleep 0.3 click 1
+  find_window 'Save Form As.*' >/dev/null || fail "File, Save As opened no dialog"
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+  wait_until 10 test -s "$2" || fail "Designer did not save $2"
+  wait_until 5 window_gone 'Save Form As.*' || fail "the save dialog stayed open"
+}
+# A menu is open: Designer shows a second window.
+menu_open() { [ "$(xdotool search --onlyvisible --class designer 2>/dev/null | wc -l)" -gt 1 ]; }
 
 # Waits until two grabs of window $1 half a second apart are the same.
 settle() {
@@ -64,7 +81,11 @@ perl -0pe 's{<property name="toolTip">\s*<string>[^<]*</string>\s*</property>\s*
   >"$E2E_TMP/untipped/AddressForm.ui"
 grep -q toolTip "$E2E_TMP/untipped/AddressForm.ui" && fail "the tool tips could not be taken out of $FORM"
 
-designer_shot "$E2E_TMP/labelled/AddressForm.ui" "$E2E_TMP/labelled.png"
+designer_shot "$E2E_TMP/labelled/AddressForm.ui" "$E2E_TMP/labelled.png" "$E2E_TMP/saved.ui"
+# What Designer writes back is the form as it was: neither the tool tips the
+# plugin hands out nor the room the panel gives its layout end up in it.
+cmp -s "$FORM" "$E2E_TMP/saved.ui" || fail "Designer saved the form otherwise: $(diff "$FORM" "$E2E_TMP/saved.ui" | head -20)"
+echo "Designer saves the form as it was"
 designer_shot "$E2E_TMP/untipped/AddressForm.ui" "$E2E_TMP/untipped.png"
 differing=$(compare -metric AE "$E2E_TMP/labelled.png" "$E2E_TMP/untipped.png" null: 2>&1)
 echo "label pixels in Designer's form window: $differing"
