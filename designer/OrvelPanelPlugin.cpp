@@ -79,9 +79,18 @@ void OrvelPanelPlugin::initialize(QDesignerFormEditorInterface *Core) {
   QDesignerFormWindowManagerInterface *Forms = Core ? Core->formWindowManager() : nullptr;
   if (!Forms) return;
   connect(Forms, &QDesignerFormWindowManagerInterface::formWindowAdded, this, [](QDesignerFormWindowInterface *Form) {
-    connect(Form, &QDesignerFormWindowInterface::changed, Form, [Form] { ShowToolTips(Form); });
-    // A form opened from a file is read after it is added.
-    QTimer::singleShot(0, Form, [Form] { ShowToolTips(Form); });
+    // A form opened from a file is read after it is added, and then gets its
+    // main container; every edit after that is a change. Requests that come
+    // together (one per widget while a form loads) are served once.
+    auto *Pending = new QTimer(Form);
+    Pending->setSingleShot(true);
+    Pending->setInterval(0);
+    connect(Pending, &QTimer::timeout, Form, [Form] { ShowToolTips(Form); });
+    const auto Show = [Pending] { Pending->start(); };
+    connect(Form, &QDesignerFormWindowInterface::mainContainerChanged, Form, Show);
+    connect(Form, &QDesignerFormWindowInterface::widgetManaged, Form, Show);
+    connect(Form, &QDesignerFormWindowInterface::changed, Form, Show);
+    Show();
   });
 }
 

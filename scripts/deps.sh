@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick
   clang libclang-rt-dev
+  python3 dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
