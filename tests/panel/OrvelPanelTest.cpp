@@ -349,22 +349,41 @@ TEST_F(FreePanel, TheProgramsOwnNameWins) {
   EXPECT_EQ(AccessibleName(First), QStringLiteral("Again:"));
 }
 
-// Every label position, with the fields in a vertical box layout: at the
-// panel's size hint, no band meets a field or leaves the panel.
-class LaidOutPanel : public ::testing::TestWithParam<std::tuple<TLabelPos, Qt::LayoutDirection>> {};
+// Every label position and direction, with the fields in a vertical box,
+// a horizontal box or a 2 x 2 grid: at the panel's size hint, no band meets a
+// field or leaves the panel.
+enum class TLayoutKind { Column, Row, Grid };
+
+QLayout *LayOut(QWidget *Panel, TLayoutKind Kind, const QList<QWidget *> &Fields) {
+  if (Kind == TLayoutKind::Grid) {
+    auto *Grid = new QGridLayout(Panel);
+    for (int I = 0; I < Fields.size(); ++I) Grid->addWidget(Fields[I], I / 2, I % 2);
+    Grid->setSpacing(4);
+    return Grid;
+  }
+  auto *Box = Kind == TLayoutKind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout(Panel)) : new QVBoxLayout(Panel);
+  for (QWidget *Field : Fields) Box->addWidget(Field);
+  Box->setSpacing(4);
+  return Box;
+}
+
+using TLaidOut = std::tuple<TLabelPos, Qt::LayoutDirection, TLayoutKind>;
+class LaidOutPanel : public ::testing::TestWithParam<TLaidOut> {};
+
+std::string LaidOutName(const TLaidOut &Case) {
+  const char *Kinds[] = {"column", "row", "grid"};
+  return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Case))) + "_" +
+         Kinds[int(std::get<2>(Case))] + (std::get<1>(Case) == Qt::RightToLeft ? "_rtl" : "");
+}
 
 TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
-  const auto [Position, Direction] = GetParam();
+  const auto [Position, Direction, Kind] = GetParam();
   OrvelPanel Panel;
   Panel.setFrameShape(QFrame::Box);
   Panel.setLayoutDirection(Direction);
-  auto *Layout = new QVBoxLayout(&Panel);
-  QList<QWidget *> Fields{new QLineEdit, new QSpinBox, new QComboBox};
-  for (QWidget *Field : Fields) {
-    Field->setToolTip(QStringLiteral("Field:"));
-    Layout->addWidget(Field);
-  }
-  Layout->setSpacing(4);
+  QList<QWidget *> Fields{new QLineEdit, new QSpinBox, new QComboBox, new QLineEdit};
+  for (QWidget *Field : Fields) Field->setToolTip(QStringLiteral("Field:"));
+  QLayout *Layout = LayOut(&Panel, Kind, Fields);
   const QMargins Margins = Layout->contentsMargins();
   const QSize Bare = Panel.sizeHint();
   Panel.setHintAsLabel(true);
@@ -395,12 +414,11 @@ TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
   EXPECT_EQ(Panel.sizeHint(), Bare);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LaidOutPanel,
-                         ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
-                                            ::testing::Values(Qt::LeftToRight, Qt::RightToLeft)),
-                         [](const auto &Info) {
-                           return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Info.param))) +
-                                  (std::get<1>(Info.param) == Qt::RightToLeft ? "_rtl" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    All, LaidOutPanel,
+    ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
+                       ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
+                       ::testing::Values(TLayoutKind::Column, TLayoutKind::Row, TLayoutKind::Grid)),
+    [](const auto &Info) { return LaidOutName(Info.param); });
 
 }  // namespace
