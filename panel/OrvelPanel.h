@@ -55,13 +55,6 @@ class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame, private QAccessible::Activa
   Q_PROPERTY(OrvelPnl::TLabelFont3D hintLabelFont3D READ hintLabelFont3D WRITE setHintLabelFont3D NOTIFY
                  hintLabelFont3DChanged)
 public:
-  // The values by the class's name too (OrvelPanel::tpAbove), as uic writes
-  // an enumeration value that a form gives without its scope.
-  using enum OrvelPnl::TLabelPos;
-  using enum OrvelPnl::TLabelVPos;
-  using enum OrvelPnl::TLabelHPos;
-  using enum OrvelPnl::TLabelFont3D;
-
   explicit OrvelPanel(QWidget *parent = nullptr);
   ~OrvelPanel() override;
 
