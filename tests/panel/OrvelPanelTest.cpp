@@ -327,15 +327,15 @@ TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
   EXPECT_TRUE(AccessibleName(First).isEmpty());
   Panel.setHintAsLabel(true);
   // A field added later, given its tool tip after.
-  auto *Combo = new QComboBox(&Panel);
-  Combo->setToolTip(QStringLiteral("Country:"));
-  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+  auto *Spin = new QSpinBox(&Panel);
+  Spin->setToolTip(QStringLiteral("Age:"));
+  EXPECT_EQ(AccessibleName(Spin), QStringLiteral("Age:"));
   // Taken off the panel, it loses the name; put back, it has it again.
   QWidget Elsewhere;
-  Combo->setParent(&Elsewhere);
-  EXPECT_TRUE(AccessibleName(Combo).isEmpty());
-  Combo->setParent(&Panel);
-  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+  Spin->setParent(&Elsewhere);
+  EXPECT_TRUE(AccessibleName(Spin).isEmpty());
+  Spin->setParent(&Panel);
+  EXPECT_EQ(AccessibleName(Spin), QStringLiteral("Age:"));
 }
 
 TEST_F(FreePanel, TheProgramsOwnNameWins) {
