@@ -166,6 +166,26 @@ TEST_F(FreePanel, TextIsInThePalettesForegroundColour) {
   EXPECT_GT(RedPixels, 10);
 }
 
+// The labels are in the panel's own font, whatever it is: their text spans
+// what that font measures, in a small font and in a large one.
+TEST_F(FreePanel, LabelsAreInThePanelsFont) {
+  Panel.setHintLabelHPosition(thLeft);
+  Panel.setHintInterSpace(0);
+  Panel.setHintLabelWidth(190);
+  First->move(200, 10);
+  for (int PixelSize : {9, 17}) {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(PixelSize);
+    Font.setBold(PixelSize > 10);
+    Panel.setFont(Font);
+    const QRect Text = (LabelPixels() & Panel.labelRect(First)).boundingRect();
+    const QFontMetrics Metrics(Font);
+    const QRect Glyphs = Metrics.tightBoundingRect(First->toolTip());
+    EXPECT_NEAR(Text.width(), Glyphs.width(), 2) << PixelSize;
+    EXPECT_NEAR(Text.height(), Glyphs.height(), 2) << PixelSize;
+  }
+}
+
 // The effects' copies take the panel's own palette, not the application's.
 TEST_F(FreePanel, EffectCopiesTakeThePanelsPalette) {
   QPalette Own = Panel.palette();
