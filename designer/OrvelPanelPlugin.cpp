@@ -36,9 +36,9 @@ QHash<QString, QString> ToolTipsByName(const QString &Form) {
   return Tips;
 }
 
-// Designer keeps the tool tips of a form's widgets to itself while editing,
-// so a panel there would label nothing: its children get theirs from the
-// form's text (the panel keeps them from popping up).
+// Designer does not give the widgets of a form it reads their tool tips (it
+// keeps them to itself), so a panel there would label nothing: its children
+// get theirs from the form's text (the panel keeps them from popping up).
 void ShowToolTips(QDesignerFormWindowInterface *Form) {
   QWidget *Root = Form->mainContainer();
   if (!Root) return;
@@ -80,8 +80,10 @@ void OrvelPanelPlugin::initialize(QDesignerFormEditorInterface *Core) {
   if (!Forms) return;
   connect(Forms, &QDesignerFormWindowManagerInterface::formWindowAdded, this, [](QDesignerFormWindowInterface *Form) {
     // A form opened from a file is read after it is added, and then gets its
-    // main container; every edit after that is a change. Requests that come
-    // together (one per widget while a form loads) are served once.
+    // main container; widgets pasted or brought back by undo are managed
+    // anew. (A tool tip edited in the property editor reaches its widget.)
+    // Requests that come together (one per widget while a form loads) are
+    // served once.
     auto *Pending = new QTimer(Form);
     Pending->setSingleShot(true);
     Pending->setInterval(0);
@@ -89,7 +91,6 @@ void OrvelPanelPlugin::initialize(QDesignerFormEditorInterface *Core) {
     const auto Show = [Pending] { Pending->start(); };
     connect(Form, &QDesignerFormWindowInterface::mainContainerChanged, Form, Show);
     connect(Form, &QDesignerFormWindowInterface::widgetManaged, Form, Show);
-    connect(Form, &QDesignerFormWindowInterface::changed, Form, Show);
     Show();
   });
 }

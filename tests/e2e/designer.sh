@@ -37,7 +37,10 @@ designer_shot() {
   xdotool mousemove --window "$window" 1000 760
   settle "$window" || fail "Designer's window did not settle"
   grab "$window" "$2" || fail "could not grab Designer's window"
-  [ -n "${3:-}" ] && save_as "$window" "$3"
+  if [ -n "${3:-}" ]; then
+    save_as "$window" "$3"
+    retitle_name "$window"
+  fi
   kill "$ORVEL_PID" 2>/dev/null
   wait "$ORVEL_PID" 2>/dev/null
   ORVEL_PID=""
@@ -56,6 +59,21 @@ save_as() {
   wait_until 10 test -s "$2" || fail "Designer did not save $2"
   wait_until 5 window_gone 'Save Form As.*' || fail "the save dialog stayed open"
 }
+# Gives the "name" field a new tool tip in the property editor and waits for
+# its label in the form window to change with it.
+FORM_WINDOW="340x265+263+60"
+retitle_name() {
+  local before
+  before=$(region_digest "$1" "$FORM_WINDOW")
+  xdotool mousemove --window "$1" 850 208 click 1                           # "name" in the object inspector
+  xdotool mousemove --window "$1" 975 324 click 1 key ctrl+a type --delay 20 'toolTip'
+  xdotool mousemove --window "$1" 1000 409 click 1 sleep 0.3 click 1        # its row, then its editor
+  xdotool key ctrl+a type --delay 20 'Full name:'
+  xdotool key Return
+  wait_region_changed "$1" "$FORM_WINDOW" "$before" || fail "a new tool tip left the label in Designer as it was"
+  echo "a tool tip edited in Designer relabels its field"
+}
+
 # A menu is open: Designer shows a second window.
 menu_open() { [ "$(xdotool search --onlyvisible --class designer 2>/dev/null | wc -l)" -gt 1 ]; }
 
