@@ -503,17 +503,10 @@ void TWinControl::ChainTabOrder() {
 }
 
 TCustomControl::TCustomControl(TComponent *AOwner)
-    : TWinControl(AOwner, NewWidget(AOwner)), FCanvas(new TCanvas(this)) {
+    : TWinControl(AOwner, TCustomControlWidget::Make<TCustomControlWidget>(AOwner)), FCanvas(new TCanvas(this)) {
   static_cast<TCustomControlWidget *>(Handle())->FPainted = this;
   Handle()->setAttribute(Qt::WA_OpaquePaintEvent);
   Handle()->setFocusPolicy(Qt::NoFocus);
-}
-
-TCustomControlWidget *TCustomControl::NewWidget(TComponent *AOwner) {
-  QWidget *Parent = WidgetParentFor(AOwner);
-  auto *Widget = new TCustomControlWidget(Parent);
-  if (Parent) Widget->hide();
-  return Widget;
 }
 
 // Room for each child's hint and a few texts of the control's own (a caption).

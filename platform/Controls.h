@@ -339,7 +339,6 @@ protected:
 
 private:
   friend class TCustomControlWidget;
-  static TCustomControlWidget *NewWidget(TComponent *AOwner);
   void PaintWindow(QPainter *Painter, const QRegion &Region);
 
   TCanvas *FCanvas;
@@ -355,9 +354,10 @@ public:
 
   // A widget for a control that AOwner owns, made in the owner's widget when
   // the owner is a control, and hidden until the control gets its parent.
-  static TControlWidget *Make(TComponent *AOwner) {
+  template <class TWidget = TControlWidget>
+  static TWidget *Make(TComponent *AOwner) {
     QWidget *Parent = TControl::WidgetParentFor(AOwner);
-    auto *Widget = new TControlWidget(Parent);
+    auto *Widget = new TWidget(Parent);
     if (Parent) Widget->hide();
     return Widget;
   }
