@@ -62,6 +62,7 @@ void TEdit::SetBorderStyle(TBorderStyle Value) {
 }
 
 void TEdit::SetMaxLength(int Value) {
+  WatchText();  // a shorter limit cuts the text
   FMaxLength = Value;
   Editor()->setMaxLength(Value > 0 ? Value : 32767);
 }

@@ -77,8 +77,10 @@ public:
   QString Text() const;
   void SetText(const QString &Value);
 
-  // After every change of Text, by the user or by code (through SetText or
-  // the editor's events; the editor is watched only once this is bound).
+  // After every change of Text, by the user or by code (through SetText,
+  // SetMaxLength or the editor's events; the editor is watched only once this
+  // is bound, and a change made on the QLineEdit directly before it has had an
+  // event is not seen).
   TNotifyEvent OnChange;
 
 protected:

@@ -148,6 +148,15 @@ TEST(StdCtrls, EditTextAndOnChange) {
   QTest::keyClicks(Late.Handle(), QStringLiteral("y"));
   QTest::keyClick(Late.Handle(), Qt::Key_Backspace);
   EXPECT_EQ(LateSeen, (QStringList{"xy", "x"}));
+
+  // Bound before anything reached the editor, then cut by a shorter limit.
+  TEdit Cut(nullptr);
+  Cut.SetText(QStringLiteral("abc"));
+  int Cuts = 0;
+  Cut.OnChange = TNotifyEvent([&](TObject *) { ++Cuts; });
+  Cut.SetMaxLength(1);
+  EXPECT_EQ(Cut.Text(), QStringLiteral("a"));
+  EXPECT_EQ(Cuts, 1);
 }
 
 class MemoTest : public ::testing::Test {
