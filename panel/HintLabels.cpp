@@ -53,17 +53,28 @@ QRegion ExposedRegion(const QPainter *Painter) {
   return Invertible ? Back.map(System) : QRegion();
 }
 
+// The band of a child with these bounds (right and bottom exclusive), from
+// 16-bit inputs, so int holds every sum.
+struct TBand {
+  int L, T, R, B;
+};
+
+constexpr TBand BandOf(TLabelPos Position, int CL, int CT, int CW, int CH, int W, int S) {
+  switch (Position) {
+    case tpLeft: return {CL - W, CT, CL, CT + CH};
+    case tpRight: return {CL + CW, CT, CL + CW + W, CT + CH};
+    case tpAbove: return {CL, CT - W - S, CL + CW, CT - S};
+    case tpBelow: return {CL, CT + CH + S, CL + CW, CT + CH + S + W + S};
+  }
+  return {0, 0, 0, 0};
+}
+
 }  // namespace
 
 TLabelPlacement PlaceHintLabel(const TLabelGeometry &G) {
   const int CL = G.CL, CT = G.CT, CW = G.CW, CH = G.CH, TW = G.TW, TH = G.TH, W = G.W, S = G.S;
-  TLabelPlacement P{};
-  switch (G.Position) {
-    case tpLeft: P = {CL - W, CT, CL, CT + CH, 0, 0}; break;
-    case tpRight: P = {CL + CW, CT, CL + CW + W, CT + CH, 0, 0}; break;
-    case tpAbove: P = {CL, CT - W - S, CL + CW, CT - S, 0, 0}; break;
-    case tpBelow: P = {CL, CT + CH + S, CL + CW, CT + CH + S + W + S, 0, 0}; break;
-  }
+  const TBand Band = BandOf(G.Position, CL, CT, CW, CH, W, S);
+  TLabelPlacement P{Band.L, Band.T, Band.R, Band.B, 0, 0};
   // Beside the child the text aligns across the band's depth and along the
   // child's height, and keeps S from the band's ends; above or below it, along
   // the child's width and across the band's depth, with S already between them.
@@ -105,16 +116,33 @@ THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TC
       FShadow(Shadow),
       FExposed(ExposedRegion(Canvas->Painter())) {
   FCanvas->Brush()->SetColor(Fill);
+  const QRect Bounds = FExposed.boundingRect();
+  FKnown = !FExposed.isEmpty();
+  FOneRect = FExposed.rectCount() <= 1;
+  FLeft = Bounds.left();
+  FTop = Bounds.top();
+  FRight = qint64(Bounds.left()) + Bounds.width();
+  FBottom = qint64(Bounds.top()) + Bounds.height();
+}
+
+bool THintLabelPass::Shows(int Left, int Top, int Width, int Height) const {
+  // The band as PlaceLabel puts it, moved in 64 bits where it saturates: the
+  // comparisons below come out the same for any rectangle an int can hold.
+  const TBand At0 =
+      BandOf(FStyle.Position, 0, 0, ClampTo16(Width), ClampTo16(Height), FStyle.Width, FStyle.InterSpace);
+  // A band turned inside out (a negative depth) draws nothing.
+  if (At0.R <= At0.L || At0.B <= At0.T) return false;
+  if (!FKnown) return true;
+  const qint64 L = qint64(Left) + At0.L, T = qint64(Top) + At0.T, R = qint64(Left) + At0.R,
+               B = qint64(Top) + At0.B;
+  if (R <= FLeft || L >= FRight || B <= FTop || T >= FBottom) return false;
+  if (FOneRect) return true;
+  return FExposed.intersects(QRect(QPoint(int(std::max<qint64>(L, INT_MIN)), int(std::max<qint64>(T, INT_MIN))),
+                                   QPoint(int(std::min<qint64>(R - 1, INT_MAX)), int(std::min<qint64>(B - 1, INT_MAX)))));
 }
 
 void THintLabelPass::Label(int Left, int Top, int Width, int Height, const QString &Text) {
   TCanvas *C = FCanvas;
-  // The band does not depend on the text, so a label outside the painted
-  // region is left before its text is measured.
-  const TLabelPlacement Band0 = PlaceLabel(FStyle, Left, Top, Width, Height, 0, 0);
-  if (!FExposed.isEmpty() &&
-      !FExposed.intersects(QRect(QPoint(Band0.L, Band0.T), QPoint(Band0.R - 1, Band0.B - 1)).normalized()))
-    return;
   const TSize Extent = C->TextExtent(Text);
   const TLabelPlacement P = PlaceLabel(FStyle, Left, Top, Width, Height, Extent.cx, Extent.cy);
   const TRect Band = Rect(P.L, P.T, P.R, P.B);

@@ -91,16 +91,23 @@ constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Va
 ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int Width, int Height,
                                               int TextWidth, int TextHeight);
 
-// Draws the labels of one panel's children, one call of Label per child in
-// drawing order. Canvas is bound to the panel's painter and holds the panel's
-// font in the colour of the main text; the plain effect fills each band with
-// Fill first, the 3D effects draw their extra copies in Highlight and Shadow.
-// Labels whose bands lie wholly outside the region being painted are skipped,
-// so a paint of a small area costs only the labels there.
+// Draws the labels of one panel's children, in drawing order: for each child,
+// Shows, and Label for those it says show. Canvas is bound to the panel's
+// painter and holds the panel's font in the colour of the main text; the plain
+// effect fills each band with Fill first, the 3D effects draw their extra
+// copies in Highlight and Shadow.
+//
+// Shows needs only the child's bounds: a band does not depend on its text, so
+// a paint of a small area costs a few comparisons per child and reads, measures
+// and places only the texts there.
 class ORVEL_PANEL_EXPORT THintLabelPass {
 public:
   THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TColor Fill, TColor Highlight, TColor Shadow);
 
+  // Whether the band of a child with these bounds meets the region being
+  // painted (any band, when the region is not known) and is not turned inside
+  // out by a negative depth.
+  bool Shows(int Left, int Top, int Width, int Height) const;
   void Label(int Left, int Top, int Width, int Height, const QString &Text);
 
 private:
@@ -108,4 +115,6 @@ private:
   THintLabelStyle FStyle;
   TColor FSaved, FHighlight, FShadow;
   QRegion FExposed;  // in the panel's coordinates; empty when not known
+  bool FKnown, FOneRect;
+  qint64 FLeft, FTop, FRight, FBottom;  // FExposed's bounds, right and bottom exclusive
 };

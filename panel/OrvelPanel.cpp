@@ -29,16 +29,9 @@ bool Store(T &Field, T Value) {
 
 }  // namespace
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), FAnnouncing(QAccessible::isActive()) {
-  QAccessible::installActivationObserver(this);
-}
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
 
-OrvelPanel::~OrvelPanel() { QAccessible::removeActivationObserver(this); }
-
-void OrvelPanel::accessibilityActiveChanged(bool Active) {
-  FAnnouncing = Active;
-  if (Active) NameChildren();
-}
+OrvelPanel::~OrvelPanel() = default;
 
 void OrvelPanel::setHintAsLabel(bool Value) {
   if (!Store(FHintAsLabel, Value)) return;
@@ -192,26 +185,14 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
       else
         Child->removeEventFilter(this);
       break;
-    case QEvent::Destroy: FGivenNames.remove(Child); break;
+    case QEvent::Destroy: FNames.Forget(Child); break;
     default: break;
   }
   return QFrame::eventFilter(Watched, Event);
 }
 
 void OrvelPanel::NameChild(QWidget *Child) {
-  if (!FAnnouncing) return;
-  const auto Given = FGivenNames.constFind(Child);
-  const QString Current = Child->accessibleName();
-  if (!Current.isEmpty() && (Given == FGivenNames.cend() || Current != *Given)) {
-    if (Given != FGivenNames.cend()) FGivenNames.erase(Given);
-    return;  // named by the program
-  }
-  const QString Wanted = isLabelled(Child) ? Child->toolTip() : QString();
-  if (Current != Wanted) Child->setAccessibleName(Wanted);
-  if (Wanted.isEmpty())
-    FGivenNames.remove(Child);
-  else
-    FGivenNames.insert(Child, Wanted);
+  if (FNames.Concerns(Child)) FNames.Name(Child, Child, isLabelled(Child) ? Child->toolTip() : QString());
 }
 
 void OrvelPanel::NameChildren() {
@@ -287,8 +268,10 @@ void OrvelPanel::paintEvent(QPaintEvent *Event) {
   for (const QObject *Object : children()) {
     if (!Object->isWidgetType()) continue;
     const auto *Child = static_cast<const QWidget *>(Object);
-    if (!isLabelled(Child)) continue;
-    const QRect G = Child->geometry();
+    // Where the band falls is known from the geometry alone: the tool tip is
+    // read only for the children whose labels are painted.
+    const QRect &G = Child->geometry();
+    if (!Labels.Shows(G.x(), G.y(), G.width(), G.height()) || !isLabelled(Child)) continue;
     Labels.Label(G.x(), G.y(), G.width(), G.height(), Child->toolTip());
   }
   FCanvas->EndPaint();

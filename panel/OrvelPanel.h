@@ -3,11 +3,10 @@
 // child widgets with the widget's own tool tip.
 
 #include "HintLabels.h"
+#include "HintNames.h"
 #include "OrvelPanelExport.h"
 
-#include <QAccessible>
 #include <QFrame>
-#include <QHash>
 #include <QMargins>
 
 class QLayout;
@@ -41,7 +40,7 @@ class QLayout;
 // the text is the tool tip as it stands, never read as markup. Text is drawn
 // in the palette's foreground colour, the effects' copies in the palette's
 // light and dark shades. An enumeration value out of range is refused.
-class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame, private QAccessible::ActivationObserver {
+class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
   Q_OBJECT
   Q_PROPERTY(bool hintAsLabel READ hintAsLabel WRITE setHintAsLabel NOTIFY hintAsLabelChanged)
   Q_PROPERTY(OrvelPnl::TLabelPos hintLabelPosition READ hintLabelPosition WRITE setHintLabelPosition NOTIFY
@@ -110,21 +109,15 @@ private:
   // A layout's margins and spacing as the program set them, plus the room
   // the labels need; what was set last is kept to tell the two apart.
   void UpdateLayoutRoom();
-  // Names are given while assistive technology listens (naming asks Qt for
-  // the child's accessible interface, which then stays, costing more than a
-  // field's own memory allows), and to all children when it starts to.
-  void accessibilityActiveChanged(bool Active) override;
+  // Screen readers hear each labelled child by its tool tip.
   void NameChild(QWidget *Child);
   void NameChildren();
 
   bool FHintAsLabel = false;
-  bool FAnnouncing;  // assistive technology is listening
   THintLabelStyle FStyle;
   // Created on the first paint: a panel that never paints costs no canvas.
   TCanvas *FCanvas = nullptr;
-  // The accessible names this panel gave, so one the program set is told
-  // apart and left alone.
-  QHash<const QObject *, QString> FGivenNames;
+  THintNames FNames{[this] { NameChildren(); }};
   struct TLayoutSpacing {
     QMargins Margins;
     int Horizontal = -1, Vertical = -1;

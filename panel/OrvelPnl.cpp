@@ -2,7 +2,6 @@
 
 #include "Forms.h"
 
-#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -11,8 +10,6 @@ const bool Registered = [] {
   RegisterClass<TOrvelPanel>();
   return true;
 }();
-
-constexpr char GivenNameProperty[] = "_orvel_hint_label_name";
 
 const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLiteral("\n\r\n\r") +
                           QStringLiteral("Copyright \u00A9 2026 the Orvel Panel authors");
@@ -29,23 +26,23 @@ void TOrvelPanel::SetAbout(bool Value) {
 
 void TOrvelPanel::SetHintAsLabel(bool Value) {
   FHintAsLabel = Value;
-  for (int I = 0; I < ControlCount(); ++I) NameChild(Controls(I));
+  NameChildren();
   Invalidate();
 }
 
 void TOrvelPanel::ChildChanged(TControl *Child) { NameChild(Child); }
 
-void TOrvelPanel::NameChild(const TControl *Child) const {
+void TOrvelPanel::NameChild(const TControl *Child) {
+  if (!FNames.Concerns(Child)) return;
+  // A child leaving as it is freed still has its widget; one whose widget went
+  // first has nothing left to name.
   QWidget *Widget = Child->Handle();
-  if (!Widget) return;
-  // The name this panel gave is kept on the widget, so a name the program set
-  // is told apart from it and left alone.
-  const QString Given = Widget->property(GivenNameProperty).toString();
-  const QString Current = Widget->accessibleName();
-  if (!Current.isEmpty() && Current != Given) return;
-  const QString Wanted = FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString();
-  if (Current != Wanted) Widget->setAccessibleName(Wanted);
-  Widget->setProperty(GivenNameProperty, Wanted.isEmpty() ? QVariant() : QVariant(Wanted));
+  if (!Widget) return FNames.Forget(Child);
+  FNames.Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
+}
+
+void TOrvelPanel::NameChildren() {
+  for (int I = 0; I < ControlCount(); ++I) NameChild(Controls(I));
 }
 
 void TOrvelPanel::SetHintLabelVPosition(TLabelVPos Value) {
@@ -90,6 +87,8 @@ void TOrvelPanel::Paint() {
   const int Count = ControlCount();
   for (int I = 0; I < Count; ++I) {
     const TControl *Child = Controls(I);
-    Labels.Label(ClampTo16(Child->Left()), ClampTo16(Child->Top()), Child->Width(), Child->Height(), Child->Hint());
+    const int Left = ClampTo16(Child->Left()), Top = ClampTo16(Child->Top());
+    if (Labels.Shows(Left, Top, Child->Width(), Child->Height()))
+      Labels.Label(Left, Top, Child->Width(), Child->Height(), Child->Hint());
   }
 }

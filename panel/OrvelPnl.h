@@ -4,6 +4,7 @@
 
 #include "ExtCtrls.h"
 #include "HintLabels.h"
+#include "HintNames.h"
 #include "OrvelPanelExport.h"
 
 // A panel that draws each child's hint as a label beside the child.
@@ -35,8 +36,9 @@
 // HintLabelWidth and HintInterSpace hold 16-bit values: a write past them
 // stores the nearest limit (a stored form past them is refused); a write of
 // an ordinal that names no value of its enumeration stores nothing.
-// While HintAsLabel is on, each child's accessible name is its hint, unless
-// the program gave the child an accessible name of its own.
+// While HintAsLabel is on and assistive technology listens, each child's
+// accessible name is its hint, unless the program gave the child an
+// accessible name of its own.
 //
 // The effects' light and shade copies are drawn in clBtnHighlight and
 // clBtnShadow, and they show only if they stand out from the face beneath
@@ -101,7 +103,8 @@ protected:
 private:
   // Screen readers announce a labelled child by its hint, as they would a
   // buddy label's text, unless the program named the child itself.
-  void NameChild(const TControl *Child) const;
+  void NameChild(const TControl *Child);
+  void NameChildren();
 
   bool FAbout = false;
   bool FHintAsLabel = false;
@@ -111,4 +114,5 @@ private:
   TLabelPos FHintLabelPosition = tpLeft;
   qint16 FHintInterSpace = 2;
   TLabelFont3D FHintLabelFont3D = tfNormal;
+  THintNames FNames{[this] { NameChildren(); }};
 };

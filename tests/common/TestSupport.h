@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -32,6 +33,15 @@ inline double Contrast(const QColor &A, const QColor &B) {
   const double La = Luminance(A), Lb = Luminance(B);
   return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
 }
+
+// Assistive technology listening for as long as it lives, as when a screen
+// reader runs.
+struct TScreenReader {
+  TScreenReader() { QAccessible::setActive(true); }
+  ~TScreenReader() { QAccessible::setActive(false); }
+  TScreenReader(const TScreenReader &) = delete;
+  TScreenReader &operator=(const TScreenReader &) = delete;
+};
 
 // Runs Action on the next modal dialog that opens (a message box, a font
 // dialog), from the event loop, while the code under test waits in exec().

@@ -20,6 +20,9 @@ const TNameRow Names[] = {{"Edit1", "First Name:"}, {"Edit2", "Last Name:"}, {"E
 using AnnouncedName = DemoTable<TNameRow>;
 
 TEST_P(AnnouncedName, EditBoxIsAnnouncedByItsLabel) {
+  // The forms are read before the screen reader starts, as when one is
+  // turned on while ORVEL runs.
+  const TestSupport::TScreenReader Reader;
   TControl *Edit = Find(QString::fromLatin1(GetParam().Name));
   ASSERT_NE(Edit, nullptr);
   QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Edit->Handle());

@@ -1,11 +1,14 @@
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using TestSupport::TScreenReader;
 
 QString Reported(const TControl *Control, QAccessible::Text What) {
   QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Control->Handle());
@@ -20,6 +23,7 @@ protected:
     Edit->SetHint(QStringLiteral("First Name:"));
     Edit->SetParent(&Panel);
   }
+  TScreenReader Reader;  // listening before the panel is made
   TOrvelPanel Panel{nullptr};
   TEdit *Edit;
 };
@@ -33,6 +37,43 @@ TEST_F(Labelled, ChildIsAnnouncedByItsHint) {
   Later->SetParent(&Panel);
   Later->SetHint(QStringLiteral("Age:"));
   EXPECT_EQ(Reported(Later, QAccessible::Name), QStringLiteral("Age:"));
+}
+
+// The panel keeps what it gave in a table of its own: a labelled child carries
+// no property for it, whether or not anything listens.
+TEST(Announced, NamesWaitForAScreenReaderAndLeaveNoTraceOnTheChild) {
+  TOrvelPanel Panel(nullptr);
+  Panel.SetHintAsLabel(true);
+  auto *Edit = new TEdit(&Panel);
+  Edit->SetParent(&Panel);
+  Edit->SetHint(QStringLiteral("First Name:"));
+  EXPECT_TRUE(Edit->Handle()->accessibleName().isEmpty()) << "named with nothing listening";
+  EXPECT_TRUE(Edit->Handle()->dynamicPropertyNames().isEmpty());
+  {
+    TScreenReader Reader;  // starts after the child was labelled
+    EXPECT_EQ(Reported(Edit, QAccessible::Name), QStringLiteral("First Name:"));
+    Edit->SetHint(QStringLiteral("Given Name:"));
+    EXPECT_EQ(Reported(Edit, QAccessible::Name), QStringLiteral("Given Name:"));
+    EXPECT_TRUE(Edit->Handle()->dynamicPropertyNames().isEmpty());
+  }
+  // A name once given follows the hint after the reader stops, and is taken back
+  // when the child leaves, even though nothing listens any more.
+  Edit->SetHint(QStringLiteral("Surname:"));
+  EXPECT_EQ(Edit->Handle()->accessibleName(), QStringLiteral("Surname:"));
+  TPanel Elsewhere(nullptr);
+  Edit->SetParent(&Elsewhere);
+  EXPECT_TRUE(Edit->Handle()->accessibleName().isEmpty());
+}
+
+TEST_F(Labelled, FreedChildLeavesNothingANewOneCouldMeet) {
+  // The program names a new child what the freed one was given: the table
+  // must not take that name for the panel's own and replace it by the hint.
+  delete Edit;
+  Edit = new TEdit(&Panel);
+  Edit->Handle()->setAccessibleName(QStringLiteral("First Name:"));
+  Edit->SetParent(&Panel);
+  Edit->SetHint(QStringLiteral("Surname:"));
+  EXPECT_EQ(Reported(Edit, QAccessible::Name), QStringLiteral("First Name:"));
 }
 
 TEST_F(Labelled, ChildTakenOffThePanelLosesTheName) {

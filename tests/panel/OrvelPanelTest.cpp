@@ -330,11 +330,7 @@ QString AccessibleName(QWidget *Widget) {
   return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-// Assistive technology listening for as long as it lives.
-struct TScreenReader {
-  TScreenReader() { QAccessible::setActive(true); }
-  ~TScreenReader() { QAccessible::setActive(false); }
-};
+using TestSupport::TScreenReader;
 
 TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
   // Children labelled before a screen reader starts are named when it does.
