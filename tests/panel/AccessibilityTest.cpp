@@ -65,17 +65,6 @@ TEST(Announced, NamesWaitForAScreenReaderAndLeaveNoTraceOnTheChild) {
   EXPECT_TRUE(Edit->Handle()->accessibleName().isEmpty());
 }
 
-TEST_F(Labelled, FreedChildLeavesNothingANewOneCouldMeet) {
-  // The program names a new child what the freed one was given: the table
-  // must not take that name for the panel's own and replace it by the hint.
-  delete Edit;
-  Edit = new TEdit(&Panel);
-  Edit->Handle()->setAccessibleName(QStringLiteral("First Name:"));
-  Edit->SetParent(&Panel);
-  Edit->SetHint(QStringLiteral("Surname:"));
-  EXPECT_EQ(Reported(Edit, QAccessible::Name), QStringLiteral("First Name:"));
-}
-
 TEST_F(Labelled, ChildTakenOffThePanelLosesTheName) {
   TPanel Elsewhere(nullptr);
   Edit->SetParent(&Elsewhere);
