@@ -32,7 +32,8 @@ def load(paths):
     a case in a later file replaces the same case in an earlier one (a case run again alone).
     A case run several times (repetitions, or registrations taking turns) gives its median."""
     files = [json.loads(Path(path).read_text()) for path in paths]
-    data = files[0]
+    data = {"context": dict(files[-1]["context"])}
+    data["context"]["dates"] = [f["context"].get("date", "?") for f in files]
     benchmarks = {}
     for f in files:
         cases = {b["run_name"].split("/")[0] for b in f["benchmarks"]}
@@ -189,7 +190,14 @@ def machine_line(context):
             f"{debian_version()}, Linux {platform.release()}; Qt {context.get('qt', '?')} "
             f"({context.get('qt_platform', '?')} platform, {context.get('qt_style', '?')} style); "
             f"code built {context.get('build_type', '?')}; "
-            f"run of {context.get('date', '?')}.")
+            f"{run_dates(context)}.")
+
+
+def run_dates(context):
+    dates = context.get("dates") or [context.get("date", "?")]
+    if len(dates) == 1:
+        return f"run of {dates[0]}"
+    return f"runs of {', '.join(dates[:-1])} and {dates[-1]}, a case in a later run replacing an earlier one's"
 
 
 def fmt_per_field(v, unit):
