@@ -2,10 +2,13 @@
 
 #include "Forms.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <iterator>
 
 namespace {
 
@@ -119,7 +122,17 @@ bool TBitBtn::IsCustomCaption() const { return Caption() != QString::fromLatin1(
 
 QIcon TBitBtn::Glyph() const {
   if (FKind == bkCustom || !Handle()) return {};
-  return Handle()->style()->standardIcon(Kinds[FKind].Glyph, nullptr, Handle());
+  // One icon per kind and style for the whole program: every icon the style
+  // hands out is new, and each puts its pixmaps into Qt's pixmap cache again.
+  struct TCached {
+    QPointer<QStyle> Style;
+    QIcon Icon;
+  };
+  static TCached Cache[std::size(Kinds)];
+  TCached &Cached = Cache[FKind];
+  QStyle *Style = Handle()->style();
+  if (Cached.Style != Style) Cached = {Style, Style->standardIcon(Kinds[FKind].Glyph, nullptr, Handle())};
+  return Cached.Icon;
 }
 
 void TBitBtn::Click() {

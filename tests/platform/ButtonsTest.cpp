@@ -151,3 +151,20 @@ TEST(Buttons, BitBtnPaintsItsGlyphAtTheMargin) {
 }
 
 }  // namespace
+
+// Every icon a style hands out is a new one, whose pixmaps Qt caches again:
+// fetched at each paint, a bitmap button's glyph made memory grow with every
+// repaint. The glyph is now one icon per kind, kept however often it is painted
+// and shared by every button of that kind.
+TEST(Buttons, BitBtnGlyphIsOneIconPerKindHoweverOftenPainted) {
+  TBitBtn First(nullptr), Second(nullptr), Other(nullptr);
+  First.SetKind(bkOK);
+  Second.SetKind(bkOK);
+  Other.SetKind(bkClose);
+  First.SetBounds(0, 0, 77, 27);
+  const qint64 Key = First.Glyph().cacheKey();
+  for (int I = 0; I < 3; ++I) TestSupport::Grab(First.Handle());
+  EXPECT_EQ(First.Glyph().cacheKey(), Key);
+  EXPECT_EQ(Second.Glyph().cacheKey(), Key);
+  EXPECT_NE(Other.Glyph().cacheKey(), Key);
+}
