@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(PanelBase, PublishesThePlatformSetInOrder) {
@@ -74,7 +76,7 @@ QImage ComposeBase(int W, int H, TBevelCut Outer, int BorderWidth, TBevelCut Inn
   const QColor Light = ToQColor(clBtnHighlight), Dark = ToQColor(clBtnShadow);
   QRect R(0, 0, W, H);
   auto Ring = [&](QColor Top, QColor Bottom, int Width) {
-    for (int I = 0; I < Width; ++I) {
+    for (int I = 0; I < Width && !R.isEmpty(); ++I) {
       P.fillRect(R.left(), R.top(), R.width() - 1, 1, Top);
       P.fillRect(R.left(), R.top(), 1, R.height() - 1, Top);
       P.fillRect(R.right(), R.top(), 1, R.height(), Bottom);
@@ -122,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(PanelBase, BasePainting,
                                            BaseCase{"Flat", bvNone, 0, bvNone, 1, clBtnFace},
                                            BaseCase{"LoweredRaised", bvLowered, 0, bvRaised, 1, clBtnFace},
                                            BaseCase{"BorderInColor", bvRaised, 3, bvLowered, 2, clTeal},
-                                           BaseCase{"Wide", bvLowered, 1, bvNone, 4, RGB(10, 200, 30)}),
+                                           BaseCase{"Wide", bvLowered, 1, bvNone, 4, RGB(10, 200, 30)},
+                                           // Widths past the middle: rings to the centre, no background, no overflow.
+                                           BaseCase{"HugeBevel", bvRaised, 0, bvNone, INT_MAX, clBtnFace},
+                                           BaseCase{"HugeBorderThenBevel", bvRaised, INT_MAX, bvLowered, 1, clTeal},
+                                           BaseCase{"HugeBevelsBothSides", bvLowered, 0, bvRaised, INT_MAX - 1, clBtnFace}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
 struct CaptionCase {
