@@ -255,7 +255,7 @@ private:
       Fail(V.At, QStringLiteral("%1 expected for %2, found %3").arg(What, Path, V.Found));
     };
     const auto InRange = [&](qint64 Number) {
-      const TRange R = IntegerRange(Property.metaType());
+      const TRange R = StoredRange(Target->metaObject(), Property);
       if (Number < R.Min || Number > R.Max)
         Fail(V.At, QStringLiteral("%1 is out of range for %2 (%3..%4)").arg(Number).arg(Path).arg(R.Min).arg(R.Max));
       return Number;

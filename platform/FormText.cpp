@@ -3,6 +3,7 @@
 
 #include "Classes.h"
 
+#include <algorithm>
 #include <limits>
 
 EReadError::EReadError(int Line, int Column, const QString &Message)
@@ -63,6 +64,17 @@ TRange IntegerRange(const QMetaType &Type) {
     case QMetaType::LongLong: return RangeOf<qint64>();
     default: return RangeOf<qint32>();
   }
+}
+
+TRange StoredRange(const QMetaObject *Meta, const QMetaProperty &Property) {
+  const TRange Full = IntegerRange(Property.metaType());
+  const int Index = Meta->indexOfClassInfo(QByteArray("range ").append(Property.name()).constData());
+  if (Index < 0) return Full;
+  const QList<QByteArray> Ends = QByteArray(Meta->classInfo(Index).value()).split('.');
+  bool MinOk = false, MaxOk = false;
+  const TRange Declared{Ends.value(0).toLongLong(&MinOk), Ends.value(Ends.size() - 1).toLongLong(&MaxOk)};
+  if (Ends.size() != 3 || !MinOk || !MaxOk) return Full;
+  return {std::max(Full.Min, Declared.Min), std::min(Full.Max, Declared.Max)};
 }
 
 QVariant IntegralVariant(const QMetaType &Type, qint64 Value) {

@@ -29,6 +29,9 @@ struct TRange {
 };
 // The values an integer-like property can hold; enumerations and sets are 32-bit.
 TRange IntegerRange(const QMetaType &Type);
+// The values a form may give Property of Meta: its type's, or narrower where the
+// class declares Q_CLASSINFO("range P", "Min..Max") (coordinates are 16-bit).
+TRange StoredRange(const QMetaObject *Meta, const QMetaProperty &Property);
 
 // A variant of Type (an integer, enumeration or set type) holding Value, which fits it.
 QVariant IntegralVariant(const QMetaType &Type, qint64 Value);

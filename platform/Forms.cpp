@@ -76,7 +76,7 @@ void TForm::FixSize(int AWidth, int AHeight) {
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   // A fixed size first, or it would clamp the new one.
-  if (Handle()) FixSize(AWidth, AHeight);
+  if (Handle()) FixSize(std::min(AWidth, MaxCoordinate), std::min(AHeight, MaxCoordinate));
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 

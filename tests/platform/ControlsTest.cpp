@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // A non-windowed control, the kind that lists before the windowed ones.
@@ -61,6 +63,13 @@ TEST(Controls, BoundsMapOntoTheWidget) {
   EXPECT_EQ(Child->Handle()->parentWidget(), Parent.Handle());
   EXPECT_EQ(Child->BoundsRect(), Rect(3, 4, 53, 24));
   EXPECT_EQ(Child->ClientRect(), Rect(0, 0, 50, 20));
+
+  // Coordinates are 16-bit: what lies beyond is held at the nearer end, so a
+  // control never holds bounds its stored form could not give back.
+  Child->SetBounds(100000, INT_MIN, INT_MAX, -32769);
+  EXPECT_EQ(Child->BoundsRect(), Rect(32767, -32768, 32767 + 32767, -32768 - 32768));
+  Child->SetWidth(40000);
+  EXPECT_EQ(Child->Width(), 32767);
 }
 
 TEST(Controls, FontFollowsTheParentUntilSetOnItsOwn) {

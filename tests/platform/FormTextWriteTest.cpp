@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormTextRoundTrip,
     ::testing::Values(
         TRoundTrip{"root_only", Root("  Title = 'Main'\n")},
-        TRoundTrip{"root_without_name", "object TFormTextRoot\n  Left = -2147483648\n  Top = 2147483647\nend\n"},
+        TRoundTrip{"root_without_name", "object TFormTextRoot\n  Left = -32768\n  Top = 32767\nend\n"},
         TRoundTrip{"unicode_and_codes",
                    Root("  Title = 'Gr'#252#223'e '#8364' '#128512' it''s '''#0#9#10#13#127#55296'x'#57343\n")},
         TRoundTrip{"integers_at_their_limits", Root(Probe("Probe1", "    Small = -32768\n") + Probe("Probe2", "    Small = 32767\n"))},
