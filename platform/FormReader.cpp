@@ -79,7 +79,7 @@ private:
     const QString RootClass = QString::fromLatin1(FRoot->metaObject()->className());
     if (Header.Class.Text != RootClass)
       Fail(Header.Class, QStringLiteral("class %1 expected, found %2").arg(RootClass, Header.Class.Text));
-    FRoot->SetName(Header.Name.Text);
+    SetName(FRoot, Header.Name);
     // Iterative, so that no nesting uses up the stack.
     std::vector<TComponent *> Open{FRoot};
     while (!Open.empty()) {
@@ -137,10 +137,19 @@ private:
     if (IsControl) static_cast<TControl *>(Component)->SetParent(Container);
     if (!Name.isEmpty()) {
       FNames.insert(Name.toCaseFolded());
-      Component->SetName(Name);
+      SetName(Component, H.Name);
       AssignField(Component, H);
     }
     return Component;
+  }
+
+  // A name the component refuses (one its owner already has) is an error at the name.
+  static void SetName(TComponent *Component, const TToken &Name) {
+    try {
+      Component->SetName(Name.Text);
+    } catch (const EComponentError &E) {
+      Fail(Name, QString::fromStdString(E.what()));
+    }
   }
 
   void AssignField(TComponent *Component, const THeader &H) {

@@ -57,7 +57,16 @@ private:
   int FColumn;
 };
 
-// The stored form of Root and everything it owns.
+// Thrown by WriteComponentText for a component tree whose form could not be
+// read back: past the reader's limits (below), or a value no form can hold.
+// what() names the component and the property.
+class EWriteError : public std::runtime_error {
+public:
+  explicit EWriteError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+};
+
+// The stored form of Root and everything it owns. Throws EWriteError rather
+// than give text that ReadComponentText would refuse.
 QString WriteComponentText(const TComponent *Root);
 
 // Reads Text into Root, whose class must be the one the text names; Root's

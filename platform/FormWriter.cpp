@@ -66,9 +66,22 @@ private:
     for (const TControl *Child : ChildrenOf(Component)) Collect(Child);
   }
 
+  [[noreturn]] void Refuse(const QString &Path, const QString &Why) const {
+    const QString Name = FComponent->Name().isEmpty() ? QString::fromLatin1(FComponent->metaObject()->className())
+                                                      : FComponent->Name();
+    throw EWriteError(Path.isEmpty() ? Name + QStringLiteral(": ") + Why : Name + u'.' + Path + QStringLiteral(": ") + Why);
+  }
+
   void WriteObject(const TComponent *Component, int Level) {
+    FComponent = Component;
+    if (Level >= MaxDepth) Refuse(QString(), QStringLiteral("objects nested deeper than %1").arg(MaxDepth));
+    if (Component != FRoot && ++FCount > MaxComponents) Refuse(QString(), QStringLiteral("more than %1 components").arg(MaxComponents));
     const QString ClassName = QString::fromLatin1(Component->metaObject()->className());
     const QString Name = Component->Name();
+    if (!Name.isEmpty() && !IsValidIdent(Name)) Refuse(QString(), QStringLiteral("'%1' is not a valid component name").arg(Name));
+    if (Component != FRoot && !Name.isEmpty() && FNames.contains(Name.toCaseFolded()))
+      Refuse(QString(), QStringLiteral("a second component of that name"));
+    if (Component != FRoot) FNames.insert(Name.toCaseFolded());
     Line(Level, QStringLiteral("object ") + (Name.isEmpty() ? ClassName : Name + QStringLiteral(": ") + ClassName));
     WriteProperties(Component, QString(), Level + 1, 0);
     for (const TControl *Child : ChildrenOf(Component)) WriteObject(Child, Level + 1);
@@ -94,6 +107,7 @@ private:
         continue;
       }
       if (!Property.isWritable()) continue;
+      CheckReadable(Object, Property, Prefix + Name, Kind, Value);
       const std::optional<QString> Text = ValueText(Property, Kind, Value);
       if (!Text || Text == ClassInfo(Meta, "default ", Name)) continue;
       const QString Head = Prefix + Name + QStringLiteral(" = ");
@@ -103,6 +117,44 @@ private:
         WriteLines(Level, Head + u'{', HexLines(Value.toByteArray()), [](const QString &S) { return S; }, u'}');
       else
         Line(Level, Head + *Text);
+    }
+  }
+
+  // Refuses a value the reader would not take back.
+  void CheckReadable(const QObject *Object, const QMetaProperty &Property, const QString &Path, TKind Kind,
+                     const QVariant &Value) const {
+    const auto CheckString = [&](const QString &S) {
+      if (S.size() > MaxStringLength)
+        Refuse(Path, QStringLiteral("a string of %1 characters, longer than %2").arg(S.size()).arg(MaxStringLength));
+    };
+    switch (Kind) {
+      case TKind::Integer: {
+        const qint64 Number = Value.toLongLong();
+        const TRange R = StoredRange(Object->metaObject(), Property);
+        if (Number < R.Min || Number > R.Max)
+          Refuse(Path, QStringLiteral("%1 is out of range (%2..%3)").arg(Number).arg(R.Min).arg(R.Max));
+        break;
+      }
+      case TKind::Enum: {
+        const QMetaEnum Enum = Property.enumerator();
+        const qint64 Number = IntegralValue(Value);
+        if (!Enum.valueToKey(int(Number)) && !TakesNumbers(Enum))
+          Refuse(Path, QStringLiteral("%1 is no %2 value").arg(Number).arg(QString::fromLatin1(Enum.name())));
+        break;
+      }
+      case TKind::String: CheckString(Value.toString()); break;
+      case TKind::StringList: {
+        const QStringList Items = Value.toStringList();
+        if (Items.size() > MaxListItems)
+          Refuse(Path, QStringLiteral("a list of %1 strings, longer than %2").arg(Items.size()).arg(MaxListItems));
+        for (const QString &Item : Items) CheckString(Item);
+        break;
+      }
+      case TKind::Binary:
+        if (Value.toByteArray().size() > MaxBinaryBytes)
+          Refuse(Path, QStringLiteral("%1 bytes of binary data, more than %2").arg(Value.toByteArray().size()).arg(MaxBinaryBytes));
+        break;
+      default: break;
     }
   }
 
@@ -197,6 +249,9 @@ private:
   const TComponent *FRoot;
   QSet<const TComponent *> FWritten;
   QString FOut;
+  const TComponent *FComponent = nullptr;  // the one being written, for messages
+  qsizetype FCount = 0;
+  QSet<QString> FNames;
 };
 
 }  // namespace

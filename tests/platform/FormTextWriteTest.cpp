@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -258,6 +259,84 @@ INSTANTIATE_TEST_SUITE_P(
                                           "  object TFormTextPlain\n"
                                           "  end\n")}),
     [](const ::testing::TestParamInfo<TRoundTrip> &Info) { return std::string(Info.param.Name); });
+
+// What the reader would refuse is not written as if it could be read back:
+// each case is one step past a limit the reader keeps, or a value no form
+// can hold, and the error names the component and what is wrong.
+TEST_F(FormTextWrite, RefusesToWriteWhatCouldNotBeReadBack) {
+  struct TCase {
+    const char *Name;
+    std::function<void(TFormTextRoot &)> Build;
+    const char *Message;
+  };
+  const auto Probe = [](TFormTextRoot &Root) {
+    auto *P = new TFormTextProbe(&Root);
+    P->SetName(QStringLiteral("Probe1"));
+    P->SetParent(&Root);
+    return P;
+  };
+  const TCase Cases[] = {
+      {"string", [&](TFormTextRoot &Root) { Probe(Root)->SetText(QString((1 << 20) + 1, u'a')); },
+       "Probe1.Text: a string of 1048577 characters, longer than 1048576"},
+      {"list", [&](TFormTextRoot &Root) { Probe(Root)->Items()->SetStrings(QStringList(65537, QStringLiteral("x"))); },
+       "Probe1.Items.Strings: a list of 65537 strings, longer than 65536"},
+      {"list_item", [&](TFormTextRoot &Root) { Probe(Root)->Items()->SetStrings({QString((1 << 20) + 1, u'b')}); },
+       "Probe1.Items.Strings: a string of 1048577 characters, longer than 1048576"},
+      {"binary", [&](TFormTextRoot &Root) { Probe(Root)->Picture()->SetData(QByteArray((1 << 22) + 1, '\0')); },
+       "Probe1.Picture.Data: 4194305 bytes of binary data, more than 4194304"},
+      {"enumeration", [&](TFormTextRoot &Root) { Probe(Root)->SetCut(TBevelCut(7)); }, "Probe1.Cut: 7 is no TBevelCut value"},
+      {"components",
+       [](TFormTextRoot &Root) {
+         for (int I = 0; I < 4097; ++I) new TFormTextPlain(&Root);
+       },
+       "TFormTextPlain: more than 4096 components"},
+      {"nesting",
+       [](TFormTextRoot &Root) {
+         TWinControl *Parent = &Root;
+         for (int I = 1; I < 65; ++I) {
+           auto *P = new TFormTextProbe(&Root);
+           P->SetName(QStringLiteral("P%1").arg(I));
+           P->SetParent(Parent);
+           Parent = P;
+         }
+       },
+       "P64: objects nested deeper than 64"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFormTextRoot Root(nullptr);
+    Root.SetName(QStringLiteral("Root1"));
+    Case.Build(Root);
+    try {
+      WriteComponentText(&Root);
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError &E) {
+      EXPECT_STREQ(E.what(), Case.Message);
+    }
+  }
+}
+
+// Just inside every limit, the form is written and reads back.
+TEST_F(FormTextWrite, WritesUpToTheReadersLimits) {
+  TFormTextRoot Root(nullptr);
+  Root.SetName(QStringLiteral("Root1"));
+  TWinControl *Parent = &Root;
+  for (int I = 1; I < 64; ++I) {
+    auto *P = new TFormTextProbe(&Root);
+    P->SetName(QStringLiteral("P%1").arg(I));
+    P->SetParent(Parent);
+    Parent = P;
+  }
+  auto *Last = static_cast<TFormTextProbe *>(Parent);
+  Last->SetText(QString(1 << 20, u'a'));
+  Last->Items()->SetStrings(QStringList(65536, QString()));
+  Last->Picture()->SetData(QByteArray(1 << 22, '\1'));
+  for (int I = 63; I < 4096; ++I) new TFormTextPlain(&Root);
+  const QString Text = WriteComponentText(&Root);
+  TFormTextRoot Copy(nullptr);
+  ReadComponentText(Text, &Copy);
+  EXPECT_EQ(Copy.ComponentCount(), 4096);
+}
 
 // A platform class, with the font that is written only once it differs from the parent's.
 TEST_F(FormTextWrite, PanelReadBackEqualsTheOneWritten) {
