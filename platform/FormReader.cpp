@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <limits>
 #include <vector>
 
 namespace FormText {
@@ -378,7 +379,53 @@ private:
   QSet<QString> FNames;
 };
 
+// Where the first byte lies that is not part of well-formed UTF-8 (a stray
+// continuation byte, a truncated or overlong sequence, a surrogate, a code
+// point past U+10FFFF), or -1 when there is none.
+qsizetype FirstInvalidUtf8(const QByteArray &Bytes) {
+  const auto *Data = reinterpret_cast<const unsigned char *>(Bytes.constData());
+  const qsizetype Size = Bytes.size();
+  for (qsizetype I = 0; I < Size;) {
+    const unsigned char Lead = Data[I];
+    int Length;
+    char32_t Min, Code;
+    if (Lead < 0x80) {
+      ++I;
+      continue;
+    } else if ((Lead & 0xE0) == 0xC0) {
+      Length = 2, Min = 0x80, Code = Lead & 0x1F;
+    } else if ((Lead & 0xF0) == 0xE0) {
+      Length = 3, Min = 0x800, Code = Lead & 0x0F;
+    } else if ((Lead & 0xF8) == 0xF0) {
+      Length = 4, Min = 0x10000, Code = Lead & 0x07;
+    } else {
+      return I;
+    }
+    for (int K = 1; K < Length; ++K) {
+      if (I + K >= Size || (Data[I + K] & 0xC0) != 0x80) return I;
+      Code = Code << 6 | (Data[I + K] & 0x3F);
+    }
+    if (Code < Min || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return I;
+    I += Length;
+  }
+  return -1;
+}
+
 }  // namespace
 }  // namespace FormText
 
 void ReadComponentText(const QString &Text, TComponent *Root) { FormText::TReader(Text, Root).Read(); }
+
+void ReadComponentText(const QByteArray &Utf8, TComponent *Root) {
+  const qsizetype Bad = FormText::FirstInvalidUtf8(Utf8);
+  if (Bad >= 0) {
+    // Line and column count as the lexer does: lines from 1, columns in UTF-16 units from 1.
+    const qsizetype LineStart = Utf8.lastIndexOf('\n', Bad) + 1;
+    const int Line = int(qMin<qsizetype>(Utf8.left(LineStart).count('\n') + 1, std::numeric_limits<int>::max()));
+    const qsizetype Column = QString::fromUtf8(Utf8.mid(LineStart, Bad - LineStart)).size() + 1;
+    FormText::Fail(Line, int(qMin<qsizetype>(Column, std::numeric_limits<int>::max())),
+                   QStringLiteral("invalid UTF-8 (byte 0x%1)")
+                       .arg(QString::number(quint8(Utf8[Bad]), 16).toUpper().rightJustified(2, u'0')));
+  }
+  ReadComponentText(QString::fromUtf8(Utf8), Root);
+}

@@ -41,6 +41,7 @@
 
 #include "Classes.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -76,3 +77,6 @@ QString WriteComponentText(const TComponent *Root);
 // root included), at most 4096 components, strings of at most 2^20
 // characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
 void ReadComponentText(const QString &Text, TComponent *Root);
+// The same for text as UTF-8 bytes (a form file); bytes that are no UTF-8 are
+// an error at their line and column, not characters to guess.
+void ReadComponentText(const QByteArray &Utf8, TComponent *Root);

@@ -130,7 +130,7 @@ void TForm::LoadForm(const QString &ResourcePath) {
   if (!File.open(QIODevice::ReadOnly))
     throw std::runtime_error("cannot open the stored form " + ResourcePath.toStdString());
   RegisterStandardClasses();
-  ReadComponentText(QString::fromUtf8(File.readAll()), this);
+  ReadComponentText(File.readAll(), this);
   if (OnCreate) OnCreate(this);
 }
 

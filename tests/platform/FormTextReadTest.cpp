@@ -121,6 +121,43 @@ TEST_F(FormTextRead, AcceptsObjectsNestedUpToTheLimit) {
   EXPECT_EQ(static_cast<TControl *>(Root->FindComponent("P63"))->Parent(), Root->FindComponent("P62"));
 }
 
+// Form files are UTF-8. Bytes that are not became U+FFFD without a word
+// ('First\uFFFD\uFFFDName:'); each is an error at its line and column,
+// counted in characters as everywhere else.
+TEST_F(FormTextRead, ReportsBytesThatAreNoUtf8WhereTheyAre) {
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    const char *Message;
+  } Rows[] = {
+      {"latin1_letter", "object Root1: TFormTextRoot\n  Title = 'First\xE9Name:'\nend\n",
+       "line 2, column 17: invalid UTF-8 (byte 0xE9)"},
+      {"after_multibyte", "object Root1: TFormTextRoot\n  Title = '\xC3\xA9\xC3'\nend\n",
+       "line 2, column 13: invalid UTF-8 (byte 0xC3)"},
+      {"stray_continuation", "object Root1: TFormTextRoot\n\x80", "line 2, column 1: invalid UTF-8 (byte 0x80)"},
+      {"overlong", "object Root1: TFormTextRoot\n  Title = '\xC0\xAF'\nend\n", "line 2, column 12: invalid UTF-8 (byte 0xC0)"},
+      {"surrogate", "object Root1: TFormTextRoot\n  Title = '\xED\xA0\x80'\nend\n",
+       "line 2, column 12: invalid UTF-8 (byte 0xED)"},
+      {"past_unicode", "object Root1: TFormTextRoot\n  Title = '\xF4\x90\x80\x80'\nend\n",
+       "line 2, column 12: invalid UTF-8 (byte 0xF4)"},
+      {"truncated_at_end", QByteArray("object Root1: TFormTextRoot\nend\n\xF0\x9F\x98"),
+       "line 3, column 1: invalid UTF-8 (byte 0xF0)"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    try {
+      ReadComponentText(Row.Bytes, Root.get());
+      ADD_FAILURE() << "read without error";
+    } catch (const EReadError &E) {
+      EXPECT_STREQ(E.what(), Row.Message);
+    }
+  }
+  // Well-formed text, a four-byte character and a byte order mark included, reads as it did.
+  ReadComponentText(QByteArray("\xEF\xBB\xBFobject Root1: TFormTextRoot\n  Title = '\xC3\xA9\xF0\x9F\x98\x80'\nend\n"),
+                    Root.get());
+  EXPECT_EQ(Root->Title(), QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"));
+}
+
 // Alignment waits until the whole form is in. Aligned while its properties
 // still came in, a hidden panel read with Visible before Align kept its bounds,
 // but written (Align before Visible) and read again it was aligned first: the
