@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QStyleFactory>
 
 #include <climits>
 #include <cstdint>
@@ -128,6 +129,10 @@ void Paint(QWidget *Widget) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   FuzzSupport::Start("orvel_fuzz_panel");
+  // Fusion caches a whole button's bevel in one pixmap, gigabytes for a button
+  // of 32767 x 32767 pixels; that is the style's own affair, not what this
+  // target looks for, so it paints in a style that draws straight.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   return 0;
 }
 
@@ -159,7 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
       TWinControl *Parent = Containers[In.ConsumeIntegralInRange<size_t>(1, Containers.size() - 1)];
       Add(Meta, Parent);
     } else {
-      SetProperty(In, Controls[In.ConsumeIntegralInRange<size_t>(0, Controls.size() - 1)]);
+      // The form itself now and then, else one of its controls.
+      const size_t Pick = In.ConsumeIntegralInRange<size_t>(0, Controls.size());
+      SetProperty(In, Pick == Controls.size() ? static_cast<QObject *>(Form.get()) : Controls[Pick]);
     }
   }
 
@@ -171,7 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
   Paint(Form->Handle());
   for (TWinControl *Container : Containers) Paint(Container->Handle());
 
-  const QString Written = WriteComponentText(Form.get());
+  QString Written;
+  try {
+    Written = WriteComponentText(Form.get());
+  } catch (const EWriteError &E) {
+    FuzzSupport::Fault(E.what(), QString());
+  }
   auto Again = std::make_unique<TForm>(nullptr);
   try {
     ReadComponentText(Written, Again.get());

@@ -1,6 +1,7 @@
 // Writing stored forms: what is written and in which order, and that what is
 // written reads back to the same text.
 #include "FormTextTestClasses.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,29 @@ TEST_F(FormTextWrite, WritesUpToTheReadersLimits) {
   TFormTextRoot Copy(nullptr);
   ReadComponentText(Text, &Copy);
   EXPECT_EQ(Copy.ComponentCount(), 4096);
+}
+
+// A control that stopped following its parent's ShowHint holds its own, False
+// included: written only when True, a read gave it the parent's True back
+// (found by fuzzing forms built in code).
+TEST_F(FormTextWrite, ShowHintOfItsOwnIsWrittenEvenWhenFalse) {
+  TForm Form(nullptr);
+  Form.SetName(QStringLiteral("Form1"));
+  auto *Outer = new TPanel(&Form);
+  Outer->SetName(QStringLiteral("Outer"));
+  Outer->SetParent(&Form);
+  auto *Inner = new TPanel(&Form);
+  Inner->SetName(QStringLiteral("Inner"));
+  Inner->SetParent(Outer);
+  Inner->SetParentShowHint(false);
+  Outer->SetShowHint(true);
+  ASSERT_FALSE(Inner->ShowHint());
+
+  const QString Written = WriteComponentText(&Form);
+  TForm Copy(nullptr);
+  ReadComponentText(Written, &Copy);
+  EXPECT_FALSE(qobject_cast<TControl *>(Copy.FindComponent(QStringLiteral("Inner")))->ShowHint());
+  EXPECT_EQ(WriteComponentText(&Copy).toStdString(), Written.toStdString());
 }
 
 // A platform class, with the font that is written only once it differs from the parent's.
