@@ -13,8 +13,10 @@
 
 namespace {
 
-// Larger fonts than this are drawn at this size: no screen is that tall.
-constexpr qint64 MaxPixelSize = 32767;
+// Larger fonts are drawn at this size (384 points): text is drawn from cached
+// glyph images, whose memory grows with the square of the size, and a font of
+// 32767 pixels would take gigabytes for one line.
+constexpr qint64 MaxPixelSize = 512;
 
 int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
 
@@ -203,14 +205,15 @@ void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
 }
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
-  if (!FPainter || Text.isEmpty()) return;
-  const int Width = TextWidth(Text);
-  int X = Rect.Left;
+  // An inside-out rectangle is empty: nothing to place the text in.
+  if (!FPainter || Text.isEmpty() || Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return;
+  const qint64 Width = TextWidth(Text);
+  qint64 X = Rect.Left;
   if (Alignment == taRightJustify)
     X = Rect.Right - Width;
   else if (Alignment == taCenter)
-    X = Rect.Left + (Rect.Width() - Width) / 2;
-  ClippedText(Rect, X, Rect.Top, Text, false);
+    X = Rect.Left + (qint64(Rect.Right) - Rect.Left - Width) / 2;
+  ClippedText(Rect, Saturated(X), Rect.Top, Text, false);
 }
 
 void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {

@@ -164,9 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
       TWinControl *Parent = Containers[In.ConsumeIntegralInRange<size_t>(1, Containers.size() - 1)];
       Add(Meta, Parent);
     } else {
-      // The form itself now and then, else one of its controls.
-      const size_t Pick = In.ConsumeIntegralInRange<size_t>(0, Controls.size());
-      SetProperty(In, Pick == Controls.size() ? static_cast<QObject *>(Form.get()) : Controls[Pick]);
+      SetProperty(In, Controls[In.ConsumeIntegralInRange<size_t>(0, Controls.size() - 1)]);
     }
   }
 

@@ -46,9 +46,11 @@ inline void Start(const char *Name) {
   static int Argc = 1;
   static QByteArray Program(Name);
   static char *Argv[] = {Program.data(), nullptr};
-  static QApplication App(Argc, Argv);
-  static TModalCloser Closer;
-  App.installEventFilter(&Closer);
+  // Never destroyed: the fuzzer ends with exit(), and Qt's clean-up routines
+  // then run against a half-gone platform (a brush pattern cache crashed there).
+  static QApplication *App = new QApplication(Argc, Argv);
+  static TModalCloser *Closer = new TModalCloser;
+  App->installEventFilter(Closer);
   RegisterStandardClasses();
   RegisterClass<TOrvelPanel>();
 }

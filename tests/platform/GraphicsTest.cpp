@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Graphics, FontSizes,
 
 // Sizes and heights at the ends of int, as a form may give them: converted in
 // 64 bits and held at the ends of int, never negated past them; a huge height
-// draws at the largest pixel size, not the smallest.
+// draws at the largest pixel size (512), not the smallest.
 struct ExtremeFontCase {
   const char *Name;
   bool SetsSize;
@@ -100,11 +100,13 @@ TEST_P(ExtremeFonts, SaturateInsteadOfOverflowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graphics, ExtremeFonts,
-    ::testing::Values(ExtremeFontCase{"SizeOfTheLastHeight", true, 1610612736, INT_MIN, 1610612736, 32767},
-                      ExtremeFontCase{"LargestSize", true, INT_MAX, INT_MIN, 1610612736, 32767},
-                      ExtremeFontCase{"SmallestSize", true, INT_MIN, INT_MAX, -1610612735, 32767},
-                      ExtremeFontCase{"SmallestHeight", false, INT_MIN, INT_MIN, 1610612736, 32767},
-                      ExtremeFontCase{"LargestHeight", false, INT_MAX, INT_MAX, -1610612735, 32767},
+    ::testing::Values(ExtremeFontCase{"SizeOfTheLastHeight", true, 1610612736, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"LargestSize", true, INT_MAX, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"SmallestSize", true, INT_MIN, INT_MAX, -1610612735, 512},
+                      ExtremeFontCase{"SmallestHeight", false, INT_MIN, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"LargestHeight", false, INT_MAX, INT_MAX, -1610612735, 512},
+                      ExtremeFontCase{"TallestDrawnAsIs", false, -512, -512, 384, 512},
+                      ExtremeFontCase{"TallerDrawnAtTheLargest", false, -513, -513, 385, 512},
                       ExtremeFontCase{"ZeroHeight", false, 0, 0, 0, 1}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 

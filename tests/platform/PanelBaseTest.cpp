@@ -131,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(PanelBase, BasePainting,
                                            BaseCase{"HugeBevelsBothSides", bvLowered, 0, bvRaised, INT_MAX - 1, clBtnFace}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
+// Bevels past the middle leave the caption an inside-out rectangle: nothing to
+// draw it in, and no arithmetic on its width (it overflowed placing the text).
+TEST(PanelBase, CaptionOfAPanelFullOfBevelIsNotDrawn) {
+  for (TAlignment Alignment : {taLeftJustify, taCenter, taRightJustify}) {
+    TPanel Panel(nullptr);
+    Panel.SetBounds(0, 0, 30, 20);
+    Panel.SetBevelWidth(INT_MAX);
+    Panel.SetCaption(QStringLiteral("WWW"));
+    Panel.SetAlignment(Alignment);
+    EXPECT_EQ(TestSupport::Grab(Panel.Handle()), ComposeBase(30, 20, bvRaised, 0, bvNone, INT_MAX, ToQColor(clBtnFace)))
+        << int(Alignment);
+  }
+}
+
 struct CaptionCase {
   const char *Name;
   TAlignment Alignment;
