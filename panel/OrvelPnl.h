@@ -3,60 +3,8 @@
 // the child's own hint, so a form needs no separate label controls.
 
 #include "ExtCtrls.h"
-
-#include <cstdint>
-
-namespace OrvelPnl {
-Q_NAMESPACE
-
-// The side of the child on which its label band lies.
-enum TLabelPos : quint8 { tpLeft, tpRight, tpAbove, tpBelow };
-Q_ENUM_NS(TLabelPos)
-
-// Vertical alignment of the text in its band.
-enum TLabelVPos : quint8 { tvTop, tvCenter, tvBottom };
-Q_ENUM_NS(TLabelVPos)
-
-// Horizontal alignment of the text in its band.
-enum TLabelHPos : quint8 { thLeft, thCenter, thRight };
-Q_ENUM_NS(TLabelHPos)
-
-// The 3D effect of the label text.
-enum TLabelFont3D : quint8 { tfNormal, tfRaisedLight, tfRaisedHeavy, tfInsetLight, tfInsetHeavy, tfFloat3D };
-Q_ENUM_NS(TLabelFont3D)
-
-}  // namespace OrvelPnl
-
-using OrvelPnl::TLabelFont3D;
-using OrvelPnl::TLabelHPos;
-using OrvelPnl::TLabelPos;
-using OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelPos;
-using enum OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelHPos;
-using enum OrvelPnl::TLabelFont3D;
-
-// What PlaceHintLabel needs to know about one child, in pixels.
-struct TLabelGeometry {
-  int16_t CL, CT, CW, CH;  // the child's bounds in the panel's client area
-  int16_t TW, TH;          // the measured size of the hint text
-  int16_t W, S;            // HintLabelWidth, HintInterSpace
-  TLabelPos Position;
-  TLabelVPos VPosition;
-  TLabelHPos HPosition;
-};
-
-// The label band (right and bottom exclusive) and the top-left of the text.
-struct TLabelPlacement {
-  int L, T, R, B;
-  int X0, Y0;
-  friend bool operator==(const TLabelPlacement &, const TLabelPlacement &) = default;
-};
-
-// Where one child's label goes. Nothing is clamped: bands may lie outside the
-// panel and origins outside their band. Computed in int, so the extremes of the
-// 16-bit inputs give far-away bands rather than wrapping around.
-TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
+#include "HintLabels.h"
+#include "OrvelPanelExport.h"
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -84,9 +32,12 @@ TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 // - HintInterSpace: extra pixels between child and label. Default 2.
 // - HintLabelFont3D: the text effect of all labels. Default tfNormal.
 // Every write but About's repaints the panel, even when the value is unchanged.
+// HintLabelWidth and HintInterSpace hold 16-bit values: a write past them
+// stores the nearest limit (a stored form past them is refused); a write of
+// an ordinal that names no value of its enumeration stores nothing.
 // While HintAsLabel is on, each child's accessible name is its hint, unless
 // the program gave the child an accessible name of its own.
-class TOrvelPanel : public TPanel {
+class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_OBJECT
   Q_PROPERTY(bool About READ About WRITE SetAbout)
   Q_PROPERTY(bool HintAsLabel READ HintAsLabel WRITE SetHintAsLabel)
@@ -95,12 +46,14 @@ class TOrvelPanel : public TPanel {
   Q_CLASSINFO("default HintLabelVPosition", "tvCenter")
   Q_PROPERTY(OrvelPnl::TLabelHPos HintLabelHPosition READ HintLabelHPosition WRITE SetHintLabelHPosition)
   Q_CLASSINFO("default HintLabelHPosition", "thRight")
-  Q_PROPERTY(qint16 HintLabelWidth READ HintLabelWidth WRITE SetHintLabelWidth)
+  Q_PROPERTY(int HintLabelWidth READ HintLabelWidth WRITE SetHintLabelWidth)
   Q_CLASSINFO("default HintLabelWidth", "0")
+  Q_CLASSINFO("range HintLabelWidth", "-32768..32767")
   Q_PROPERTY(OrvelPnl::TLabelPos HintLabelPosition READ HintLabelPosition WRITE SetHintLabelPosition)
   Q_CLASSINFO("default HintLabelPosition", "tpLeft")
-  Q_PROPERTY(qint16 HintInterSpace READ HintInterSpace WRITE SetHintInterSpace)
+  Q_PROPERTY(int HintInterSpace READ HintInterSpace WRITE SetHintInterSpace)
   Q_CLASSINFO("default HintInterSpace", "2")
+  Q_CLASSINFO("range HintInterSpace", "-32768..32767")
   Q_PROPERTY(OrvelPnl::TLabelFont3D HintLabelFont3D READ HintLabelFont3D WRITE SetHintLabelFont3D)
   Q_CLASSINFO("default HintLabelFont3D", "tfNormal")
 public:
@@ -115,11 +68,11 @@ public:
   TLabelHPos HintLabelHPosition() const { return FHintLabelHPosition; }
   void SetHintLabelHPosition(TLabelHPos Value);
   qint16 HintLabelWidth() const { return FHintLabelWidth; }
-  void SetHintLabelWidth(qint16 Value);
+  void SetHintLabelWidth(int Value);
   TLabelPos HintLabelPosition() const { return FHintLabelPosition; }
   void SetHintLabelPosition(TLabelPos Value);
   qint16 HintInterSpace() const { return FHintInterSpace; }
-  void SetHintInterSpace(qint16 Value);
+  void SetHintInterSpace(int Value);
   TLabelFont3D HintLabelFont3D() const { return FHintLabelFont3D; }
   void SetHintLabelFont3D(TLabelFont3D Value);
 
@@ -128,7 +81,6 @@ protected:
   void ChildChanged(TControl *Child) override;
 
 private:
-  void PaintLabel(const TControl *Child, TColor SavedColor);
   // Screen readers announce a labelled child by its hint, as they would a
   // buddy label's text, unless the program named the child itself.
   void NameChild(const TControl *Child) const;

@@ -13,7 +13,7 @@
 #include <QIcon>
 
 namespace Buttons {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 Q_ENUM_NS(TBitBtnKind)
 }  // namespace Buttons
@@ -30,9 +30,9 @@ using enum Buttons::TBitBtnKind;
 struct TBitBtnLayout {
   TPoint Glyph, Text;
 };
-TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int Margin, int Spacing);
+ORVEL_PLATFORM_EXPORT TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int Margin, int Spacing);
 
-class TBitBtn : public TButton {
+class ORVEL_PLATFORM_EXPORT TBitBtn : public TButton {
   Q_OBJECT
   Q_PROPERTY(Buttons::TBitBtnKind Kind READ Kind WRITE SetKind)
   Q_CLASSINFO("default Kind", "bkCustom")

@@ -42,6 +42,8 @@ TComponent::~TComponent() {
   if (FOwner) FOwner->RemoveComponent(this);
 }
 
+EComponentError::EComponentError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+
 bool IsValidIdent(const QString &Name) {
   const auto Letter = [](QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_'; };
   if (Name.isEmpty() || !Letter(Name[0])) return false;

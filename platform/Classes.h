@@ -2,6 +2,8 @@
 // Components with owners, bound event handlers, string lists and the
 // rectangle types every other unit shares.
 
+#include "OrvelPlatformExport.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -29,14 +31,14 @@ struct TRect {
 
 inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
 
-class TObject : public QObject {
+class ORVEL_PLATFORM_EXPORT TObject : public QObject {
   Q_OBJECT
 public:
   explicit TObject(QObject *Parent = nullptr) : QObject(Parent) {}
 };
 
 // Something that stores its state in a form (a font, a string list).
-class TPersistent : public TObject {
+class ORVEL_PLATFORM_EXPORT TPersistent : public TObject {
   Q_OBJECT
 public:
   explicit TPersistent(QObject *Parent = nullptr) : TObject(Parent) {}
@@ -45,7 +47,7 @@ public:
 // An event handler: a method of some object, found by name, or any callable.
 // A handler bound by name is what a stored form writes back (OnClick = Button1Click);
 // a callable bound in code is not stored.
-class TNotifyEvent {
+class ORVEL_PLATFORM_EXPORT TNotifyEvent {
 public:
   TNotifyEvent() = default;
   // Binds Target's slot or Q_INVOKABLE method Method(TObject *Sender).
@@ -72,18 +74,18 @@ private:
 Q_DECLARE_METATYPE(TNotifyEvent)
 
 // Raised by a component refusing what it is asked (a name it cannot take).
-class EComponentError : public std::runtime_error {
+class ORVEL_PLATFORM_EXPORT EComponentError : public std::runtime_error {
 public:
-  explicit EComponentError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+  explicit EComponentError(const QString &Message);
 };
 
 // True for a name a stored form can give back: a letter or an underscore,
 // then letters, digits and underscores (ASCII only).
-bool IsValidIdent(const QString &Name);
+ORVEL_PLATFORM_EXPORT bool IsValidIdent(const QString &Name);
 
 // The base of everything a form holds. The owner frees what it owns, in
 // reverse creation order, and keeps it in creation order meanwhile.
-class TComponent : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TComponent : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(QString Name READ Name WRITE SetName)
   Q_PROPERTY(int Tag READ Tag WRITE SetTag)
@@ -125,22 +127,22 @@ private:
 
 // Text with the old platform's line breaks ("\n\r", "\r\n", a lone "\r") as
 // Qt's "\n", for showing it.
-QString QtLineBreaks(QString Text);
+ORVEL_PLATFORM_EXPORT QString QtLineBreaks(QString Text);
 
 // Classes a stored form may name, found by class name.
-void RegisterClass(const QMetaObject *Meta);
+ORVEL_PLATFORM_EXPORT void RegisterClass(const QMetaObject *Meta);
 template <class T>
 void RegisterClass() {
   RegisterClass(&T::staticMetaObject);
 }
 // The registered class of that name, or nullptr.
-const QMetaObject *FindClass(const QString &ClassName);
+ORVEL_PLATFORM_EXPORT const QMetaObject *FindClass(const QString &ClassName);
 // A new instance of a registered component class, through its
 // Q_INVOKABLE constructor taking the owner; nullptr when it has none.
-TComponent *CreateComponent(const QMetaObject *Meta, TComponent *AOwner);
+ORVEL_PLATFORM_EXPORT TComponent *CreateComponent(const QMetaObject *Meta, TComponent *AOwner);
 
 // A list of strings, stored as "Items.Strings = ( ... )".
-class TStrings : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TStrings : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(QStringList Strings READ Strings WRITE SetStrings)
   Q_CLASSINFO("default Strings", "()")

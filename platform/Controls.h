@@ -12,7 +12,7 @@ class QHelpEvent;
 class TWinControl;
 
 namespace Controls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
@@ -74,7 +74,7 @@ enum : TModalResult {
 constexpr int MinCoordinate = -32768;
 constexpr int MaxCoordinate = 32767;
 
-class TControl : public TComponent {
+class ORVEL_PLATFORM_EXPORT TControl : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -214,7 +214,7 @@ private:
 
 // A control with a window of its own: it can hold child controls, take the
 // focus and sit in the tab order.
-class TWinControl : public TControl {
+class ORVEL_PLATFORM_EXPORT TWinControl : public TControl {
   Q_OBJECT
   Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
   Q_CLASSINFO("default HelpContext", "0")
@@ -277,14 +277,14 @@ private:
 };
 
 // A control without a window of its own (a label, an image).
-class TGraphicControl : public TControl {
+class ORVEL_PLATFORM_EXPORT TGraphicControl : public TControl {
   Q_OBJECT
 protected:
   TGraphicControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
 };
 
 // A windowed control that paints itself on its Canvas.
-class TCustomControl : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TCustomControl : public TWinControl {
   Q_OBJECT
 public:
   ~TCustomControl() override;

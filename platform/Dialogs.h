@@ -7,7 +7,7 @@
 #include "Graphics.h"
 
 namespace Dialogs {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 // fdEffects offers underline, strike-out and text colour; fdNoFaceSel,
 // fdNoSizeSel and fdNoStyleSel open that list with nothing selected (the user
 // can still choose); fdFixedPitchOnly and fdScalableOnly (fdTrueTypeOnly
@@ -42,7 +42,7 @@ using enum Dialogs::TFontDialogOption;
 
 // A non-visual component that lets the user choose a font: face, size,
 // style and, with fdEffects, underline, strike-out and colour.
-class TFontDialog : public TComponent {
+class ORVEL_PLATFORM_EXPORT TFontDialog : public TComponent {
   Q_OBJECT
   Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
   Q_PROPERTY(int MinFontSize READ MinFontSize WRITE SetMinFontSize)

@@ -10,7 +10,7 @@ class QButtonGroup;
 class QLabel;
 
 namespace ExtCtrls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 Q_ENUM_NS(TBevelCut)
 }  // namespace ExtCtrls
@@ -20,7 +20,7 @@ using enum ExtCtrls::TBevelCut;
 
 // A container that paints an outer bevel, a border of BorderWidth pixels in
 // Color, an inner bevel, its background and a one-line caption.
-class TCustomPanel : public TCustomControl {
+class ORVEL_PLATFORM_EXPORT TCustomPanel : public TCustomControl {
   Q_OBJECT
 public:
   TAlignment Alignment() const { return FAlignment; }
@@ -54,7 +54,7 @@ private:
 };
 
 // The panel with its published properties, in the order a stored form lists them.
-class TPanel : public TCustomPanel {
+class ORVEL_PLATFORM_EXPORT TPanel : public TCustomPanel {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
@@ -124,13 +124,13 @@ public:
 // Where the Count buttons of a radio group go inside Area, in Columns columns
 // filled top to bottom: the rows share Area's height evenly, what is left
 // over split above and below them, and the columns its width.
-std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area);
+ORVEL_PLATFORM_EXPORT std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area);
 
 // A group box of radio buttons, one for each of Items, at most one of them
 // selected. The buttons fill the client area below the caption in equal rows,
 // 8 pixels in from the left edge and 2 from the right. OnClick runs when the user selects another item (by mouse or
 // keyboard), not when code sets ItemIndex.
-class TRadioGroup : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TRadioGroup : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
@@ -194,7 +194,7 @@ private:
 
 // A picture, at its own size from the top-left corner, centred, or stretched
 // to the bounds.
-class TImage : public TGraphicControl {
+class ORVEL_PLATFORM_EXPORT TImage : public TGraphicControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")

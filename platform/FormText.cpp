@@ -11,6 +11,8 @@ EReadError::EReadError(int Line, int Column, const QString &Message)
       FLine(Line),
       FColumn(Column) {}
 
+EWriteError::EWriteError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+
 namespace FormText {
 
 bool TakesNumbers(const QMetaEnum &Enum) {

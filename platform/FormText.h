@@ -46,7 +46,7 @@
 
 #include <stdexcept>
 
-class EReadError : public std::runtime_error {
+class ORVEL_PLATFORM_EXPORT EReadError : public std::runtime_error {
 public:
   // what() is "line L, column C: Message"; lines and columns count from 1.
   EReadError(int Line, int Column, const QString &Message);
@@ -61,14 +61,14 @@ private:
 // Thrown by WriteComponentText for a component tree whose form could not be
 // read back: past the reader's limits (below), or a value no form can hold.
 // what() names the component and the property.
-class EWriteError : public std::runtime_error {
+class ORVEL_PLATFORM_EXPORT EWriteError : public std::runtime_error {
 public:
-  explicit EWriteError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+  explicit EWriteError(const QString &Message);
 };
 
 // The stored form of Root and everything it owns. Throws EWriteError rather
 // than give text that ReadComponentText would refuse.
-QString WriteComponentText(const TComponent *Root);
+ORVEL_PLATFORM_EXPORT QString WriteComponentText(const TComponent *Root);
 
 // Reads Text into Root, whose class must be the one the text names; Root's
 // Loading() is true meanwhile. On any error throws EReadError and frees every
@@ -76,7 +76,7 @@ QString WriteComponentText(const TComponent *Root);
 // Limits, reported like any other error: objects nest at most 64 deep (the
 // root included), at most 4096 components, strings of at most 2^20
 // characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
-void ReadComponentText(const QString &Text, TComponent *Root);
+ORVEL_PLATFORM_EXPORT void ReadComponentText(const QString &Text, TComponent *Root);
 // The same for text as UTF-8 bytes (a form file); bytes that are no UTF-8 are
 // an error at their line and column, not characters to guess.
-void ReadComponentText(const QByteArray &Utf8, TComponent *Root);
+ORVEL_PLATFORM_EXPORT void ReadComponentText(const QByteArray &Utf8, TComponent *Root);

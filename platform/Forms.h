@@ -13,7 +13,7 @@ enum : int { MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNOCANCEL = 0x0003, MB_Y
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 namespace Forms {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 // Where a form appears when shown. The poDefault values keep the designed
 // bounds, as poDesigned does.
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
@@ -33,7 +33,7 @@ using enum Forms::TPosition;
 //
 // On a form, Enter presses the focused button or else the default one, and
 // Escape the cancel button; without one Escape does nothing.
-class TForm : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TForm : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TWinControl *ActiveControl READ ActiveControl WRITE SetActiveControl)
   Q_CLASSINFO("default ActiveControl", "nil")
@@ -116,9 +116,9 @@ private:
 };
 
 // The form Control sits on, through its parents; nullptr when there is none.
-TForm *GetParentForm(const TControl *Control);
+ORVEL_PLATFORM_EXPORT TForm *GetParentForm(const TControl *Control);
 
-class TApplication : public TComponent {
+class ORVEL_PLATFORM_EXPORT TApplication : public TComponent {
   Q_OBJECT
 public:
   explicit TApplication(TComponent *AOwner);
@@ -155,4 +155,4 @@ private:
 };
 
 // The one application object; it works inside whatever QApplication is running.
-extern TApplication *const Application;
+extern ORVEL_PLATFORM_EXPORT TApplication *const Application;

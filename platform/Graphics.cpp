@@ -87,10 +87,15 @@ QRect ToQRect(const TRect &R) {
 
 TColor ColorToRGB(TColor Color) {
   if (Color >= 0) return Color;
+  return ColorToRGB(Color, QGuiApplication::palette());
+}
+
+TColor ColorToRGB(TColor Color, const QPalette &Palette) {
+  if (Color >= 0) return Color;
   const int Index = -(int(Color) + 1);
   if (Index >= int(std::size(SystemColors))) return clBlack;
   const TSystemColor &S = SystemColors[Index];
-  return FromQColor(QGuiApplication::palette().color(S.Group, S.Role));
+  return FromQColor(Palette.color(S.Group, S.Role));
 }
 
 QColor ToQColor(TColor Color) {
@@ -133,6 +138,19 @@ void TFont::Assign(const TFont *Source) {
   FName = Source->FName;
   FStyle = Source->FStyle;
   Change();
+}
+
+void TFont::Assign(const QFont &Source) {
+  FName = Source.family();
+  FHeight = Source.pixelSize() > 0 ? -Source.pixelSize() : Saturated(-MulDiv(qint64(Source.pointSizeF() * 100), 96, 7200));
+  FStyle = {};
+  if (Source.bold()) FStyle |= fsBold;
+  if (Source.italic()) FStyle |= fsItalic;
+  if (Source.underline()) FStyle |= fsUnderline;
+  if (Source.strikeOut()) FStyle |= fsStrikeOut;
+  FHandle = Source;
+  FHandleValid = true;
+  emit Changed();
 }
 
 const QFont &TFont::Handle() const {

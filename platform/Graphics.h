@@ -12,10 +12,11 @@
 #include <optional>
 
 class QColor;
+class QPalette;
 class QPainter;
 
 namespace Graphics {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 
 // RGB as 0x00BBGGRR; negative values name system colours, -(index + 1).
 enum TColor : qint32 {
@@ -84,11 +85,13 @@ using enum Graphics::TAlignment;
 
 inline TColor RGB(int R, int G, int B) { return TColor((R & 0xFF) | (G & 0xFF) << 8 | (B & 0xFF) << 16); }
 // A system colour resolved from the application's palette; RGB values pass through.
-TColor ColorToRGB(TColor Color);
-QColor ToQColor(TColor Color);
-TColor FromQColor(const QColor &Color);
+ORVEL_PLATFORM_EXPORT TColor ColorToRGB(TColor Color);
+// The same against a given palette (a widget's own).
+ORVEL_PLATFORM_EXPORT TColor ColorToRGB(TColor Color, const QPalette &Palette);
+ORVEL_PLATFORM_EXPORT QColor ToQColor(TColor Color);
+ORVEL_PLATFORM_EXPORT TColor FromQColor(const QColor &Color);
 
-class TFont : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TFont : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(int Height READ Height WRITE SetHeight)
@@ -112,6 +115,9 @@ public:
   void SetStyle(TFontStyles Value);
 
   void Assign(const TFont *Source);
+  // Takes a Qt font as it stands (a widget's own, say): Handle() is then that
+  // font, and Name, Height and Style describe it.
+  void Assign(const QFont &Source);
   // The Qt font this one draws with; old face names map to fonts the desktop has.
   const QFont &Handle() const;
 
@@ -129,7 +135,7 @@ private:
   mutable bool FHandleValid = false;
 };
 
-class TBrush : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TBrush : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(Graphics::TBrushStyle Style READ Style WRITE SetStyle)
@@ -147,7 +153,7 @@ private:
 };
 
 // An image kept as the bytes of an image file (BMP, PNG), stored as "Picture.Data".
-class TPicture : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TPicture : public TPersistent {
   Q_OBJECT
   Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
   Q_CLASSINFO("default Data", "{}")
@@ -169,7 +175,7 @@ private:
 };
 
 // Draws on whatever QPainter is bound to it; outside a paint it only measures.
-class TCanvas : public TPersistent {
+class ORVEL_PLATFORM_EXPORT TCanvas : public TPersistent {
   Q_OBJECT
 public:
   explicit TCanvas(QObject *Parent = nullptr);

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace StdCtrls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 Q_ENUM_NS(TScrollStyle)
 }  // namespace StdCtrls
@@ -23,7 +23,7 @@ using StdCtrls::TScrollStyle;
 using enum StdCtrls::TScrollStyle;
 
 // A one-line edit box.
-class TEdit : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TEdit : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
   Q_CLASSINFO("default BorderStyle", "bsSingle")
@@ -89,7 +89,7 @@ private:
 // A multi-line plain-text editor whose Lines are the text, a line each.
 // Tab characters in the text show as tab stops; the Tab key moves the focus
 // on, unless WantTabs.
-class TMemo : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TMemo : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
@@ -170,7 +170,7 @@ private:
 
 // A caption that "&" gives an accelerator: "&&" shows one ampersand, a single
 // "&" is not shown. Always plain text; "\n\r" pairs break lines.
-class TLabel : public TGraphicControl {
+class ORVEL_PLATFORM_EXPORT TLabel : public TGraphicControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
@@ -247,7 +247,7 @@ private:
 // A push button. "&" in its caption marks the accelerator (Alt and the letter).
 // A click sets its form's ModalResult to the button's, then runs OnClick; on
 // its form Enter presses the Default button and Escape the Cancel one.
-class TButton : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TButton : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
   Q_CLASSINFO("default Cancel", "False")

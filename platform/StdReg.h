@@ -1,4 +1,7 @@
 #pragma once
 // Registers the platform's own classes, so stored forms can name them.
 
-void RegisterStandardClasses();
+#include "OrvelPlatformExport.h"
+
+
+ORVEL_PLATFORM_EXPORT void RegisterStandardClasses();

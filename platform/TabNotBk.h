@@ -15,7 +15,7 @@ class TTabbedNotebook;
 
 // One page of a notebook; its Caption is the tab's text. The notebook places
 // and sizes its pages, so their bounds are not stored.
-class TTabPage : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TTabPage : public TWinControl {
   Q_OBJECT
   Q_CLASSINFO("stored Left", "False")
   Q_CLASSINFO("stored Top", "False")
@@ -40,7 +40,7 @@ private:
 
 // Pages behind tabs; the first page added shows first. The tabs share the
 // notebook's width: each is a TabsPerRow-th of it, or wider for its text.
-class TTabbedNotebook : public TWinControl {
+class ORVEL_PLATFORM_EXPORT TTabbedNotebook : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")

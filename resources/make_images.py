@@ -9,6 +9,9 @@ label beside a sunken edit box: what the control does, in 31 pixels.
 
   python3 make_images.py           writes both files next to this script
   python3 make_images.py --form    also prints about.bmp as a Picture.Data block
+  python3 make_images.py --icons DIR NAME SIZE...
+                                   writes only the icon, DIR/SIZExSIZE/apps/NAME.png
+                                   for each size (an icon theme's layout)
 """
 import os
 import struct
@@ -83,24 +86,58 @@ def bmp(grid):
     return header + info + palette + bytes(pixels)
 
 
-def png(grid, scale, size):
-    """An RGBA PNG of size x size: the grid scaled up, centred on transparency."""
-    margin = (size - len(grid) * scale) // 2
-    raw = bytearray()
+def rgba(grid, size, edge):
+    """Rows of RGBA pixels, size x size: the grid drawn edge pixels wide, centred on
+    transparency. A whole multiple of the grid keeps every cell a sharp square; any
+    other edge averages 8 x 8 samples a pixel, so small icons stay smooth."""
+    cells = len(grid)
+    scale = edge / cells
+    if edge % cells == 0:
+        margin, samples = (size - edge) // 2, 1
+    else:
+        margin, samples = (size - edge) / 2, 8
+    rows = []
     for y in range(size):
-        raw.append(0)  # no filter
+        row = []
         for x in range(size):
-            gy, gx = (y - margin) // scale, (x - margin) // scale
-            if 0 <= y - margin < len(grid) * scale and 0 <= x - margin < len(grid) * scale:
-                raw += bytes(PALETTE[grid[gy][gx]]) + b"\xff"
+            total = [0, 0, 0, 0]
+            for sy in range(samples):
+                gy = int((y + (sy + 0.5) / samples - margin) // scale)
+                for sx in range(samples):
+                    gx = int((x + (sx + 0.5) / samples - margin) // scale)
+                    if 0 <= gy < cells and 0 <= gx < cells:
+                        for i, value in enumerate(PALETTE[grid[gy][gx]]):
+                            total[i] += value
+                        total[3] += 255
+            # Colour is averaged over the covered samples only (straight alpha).
+            covered = total[3] // 255
+            n = samples * samples
+            if covered:
+                row.append(tuple(round(v / covered) for v in total[:3]) + (round(total[3] / n),))
             else:
-                raw += b"\0\0\0\0"
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def png(grid, size, edge):
+    """An RGBA PNG file of size x size holding the picture edge pixels wide."""
+    raw = bytearray()
+    for row in rgba(grid, size, edge):
+        raw.append(0)  # no filter
+        for pixel in row:
+            raw += bytes(pixel)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def icon_edge(size):
+    """The picture's edge in an icon of the given size: 31/32 of it, as in orvel.png."""
+    return size * SIZE / (SIZE + 1) if size % (SIZE + 1) else size // (SIZE + 1) * SIZE
 
 
 def form_block(data, indent="      "):
@@ -110,15 +147,30 @@ def form_block(data, indent="      "):
     return "{\n" + "\n".join(lines) + "}"
 
 
+def write_icons(folder, name, sizes):
+    """The program icon in an icon theme's layout: folder/NxN/apps/name.png."""
+    grid = draw()
+    for size in sizes:
+        path = os.path.join(folder, f"{size}x{size}", "apps", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(png(grid, size, icon_edge(size)))
+
+
 def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--icons"]:
+        folder, name, *sizes = args[1:]
+        write_icons(folder, name, [int(s) for s in sizes])
+        return
     here = os.path.dirname(os.path.abspath(__file__))
     grid = draw()
     picture = bmp(grid)
     with open(os.path.join(here, "about.bmp"), "wb") as f:
         f.write(picture)
     with open(os.path.join(here, "orvel.png"), "wb") as f:
-        f.write(png(grid, 2, 64))
-    if "--form" in sys.argv[1:]:
+        f.write(png(grid, 64, icon_edge(64)))
+    if "--form" in args:
         print("Picture.Data = " + form_block(picture))
 
 

@@ -10,6 +10,8 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick
   clang libclang-rt-dev
+  python3 dpkg-dev file lintian desktop-file-utils appstream
+  qt6-tools-dev
 )
 
 missing=()

@@ -1,4 +1,5 @@
-# Installs the build into a fresh prefix, builds the consumer against it and runs it.
+# Installs the build into a fresh prefix, builds the consumer against it, once
+# with CMake and once from the pkg-config file alone, and runs both.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
                 RESULT_VARIABLE Result)
@@ -23,4 +24,30 @@ execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE Result OUTPUT
 message(STATUS "${Output}")
 if(Result)
   message(FATAL_ERROR "the consumer failed: ${Result}")
+endif()
+
+file(GLOB_RECURSE PcFile ${WORK_DIR}/prefix/*/orvelpanel.pc)
+if(NOT PcFile)
+  message(FATAL_ERROR "the install has no orvelpanel.pc")
+endif()
+get_filename_component(PcDir ${PcFile} DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${PcDir})
+find_program(PKG_CONFIG pkg-config REQUIRED)
+execute_process(COMMAND ${PKG_CONFIG} --cflags --libs orvelpanel OUTPUT_VARIABLE PcFlags
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE Result)
+execute_process(COMMAND ${PKG_CONFIG} --variable=libdir orvelpanel OUTPUT_VARIABLE Libdir
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(Result OR NOT Libdir MATCHES "^${WORK_DIR}/prefix/")
+  message(FATAL_ERROR "pkg-config gives no flags under the prefix: ${PcFlags} (libdir ${Libdir})")
+endif()
+separate_arguments(PcFlags UNIX_COMMAND "${PcFlags}")
+execute_process(COMMAND ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/consumer-pc ${SOURCE_DIR}/main.cpp ${PcFlags}
+                        -Wl,-rpath,${Libdir} RESULT_VARIABLE Result)
+if(Result)
+  message(FATAL_ERROR "building the consumer with pkg-config failed")
+endif()
+execute_process(COMMAND ${WORK_DIR}/consumer-pc RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
+message(STATUS "${Output}")
+if(Result)
+  message(FATAL_ERROR "the pkg-config consumer failed: ${Result}")
 endif()

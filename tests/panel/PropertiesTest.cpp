@@ -2,6 +2,8 @@
 // and in which order, the repaint on every write, and the About notice.
 #include "OrvelPnl.h"
 
+#include "FormText.h"
+
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -51,13 +53,46 @@ TEST(OrvelPanelProperties, PublishesThePanelsPropertiesThenItsOwnInOrder) {
                          "HintLabelPosition", "HintInterSpace", "HintLabelFont3D"}));
 }
 
-TEST(OrvelPanelProperties, DepthAndSpacingAreSixteenBitAndEnumerationsOneByte) {
-  const QMetaObject &Meta = TOrvelPanel::staticMetaObject;
-  EXPECT_EQ(Meta.property(Meta.indexOfProperty("HintLabelWidth")).metaType(), QMetaType::fromType<qint16>());
-  EXPECT_EQ(Meta.property(Meta.indexOfProperty("HintInterSpace")).metaType(), QMetaType::fromType<qint16>());
+TEST(OrvelPanelProperties, EnumerationsAreOneByte) {
   static_assert(sizeof(TLabelPos) == 1 && sizeof(TLabelVPos) == 1 && sizeof(TLabelHPos) == 1 &&
                 sizeof(TLabelFont3D) == 1);
 }
+
+struct TMetaWriteCase {
+  const char *Name;
+  const char *Property;
+  QVariant Written;
+  int Stored;
+};
+void PrintTo(const TMetaWriteCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class OrvelPanelMetaObjectWrites : public ::testing::TestWithParam<TMetaWriteCase> {};
+
+// A number written through the meta-object is held at the 16-bit limits, not
+// wrapped round; an ordinal that names no value is not stored. Either way the
+// panel holds what a stored form could hold.
+TEST_P(OrvelPanelMetaObjectWrites, StoreNoWrappedOrUnnamedValue) {
+  const TMetaWriteCase &Case = GetParam();
+  TOrvelPanel Panel(nullptr);
+  ASSERT_TRUE(Panel.setProperty(Case.Property, Case.Written));
+  EXPECT_EQ(Panel.property(Case.Property).toInt(), Case.Stored);
+  const QString Form = WriteComponentText(&Panel);
+  TOrvelPanel Reread(nullptr);
+  EXPECT_NO_THROW(ReadComponentText(Form, &Reread)) << Form.toStdString();
+  EXPECT_EQ(Reread.property(Case.Property).toInt(), Case.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, OrvelPanelMetaObjectWrites,
+    ::testing::Values(TMetaWriteCase{"WidthPast16Bits", "HintLabelWidth", 40000, 32767},
+                      TMetaWriteCase{"WidthAtTheIntLimit", "HintLabelWidth", -2147483647 - 1, -32768},
+                      TMetaWriteCase{"InterSpaceBelow16Bits", "HintInterSpace", -40000, -32768},
+                      TMetaWriteCase{"InterSpaceAsText", "HintInterSpace", QStringLiteral("65536"), 32767},
+                      TMetaWriteCase{"Font3DPastTheLast", "HintLabelFont3D", 9, int(tfNormal)},
+                      TMetaWriteCase{"PositionPastTheLast", "HintLabelPosition", 4, int(tpLeft)},
+                      TMetaWriteCase{"VPositionPastTheLast", "HintLabelVPosition", 255, int(tvCenter)},
+                      TMetaWriteCase{"HPositionPastTheLast", "HintLabelHPosition", 3, int(thRight)}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 struct TEnumCase {
   const char *Name;

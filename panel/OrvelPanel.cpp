@@ -1,0 +1,271 @@
+#include "OrvelPanel.h"
+
+#include <QBoxLayout>
+#include <QChildEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+TLabelPos Mirrored(TLabelPos Position) {
+  return Position == tpLeft ? tpRight : Position == tpRight ? tpLeft : Position;
+}
+
+TLabelHPos Mirrored(TLabelHPos Alignment) {
+  return Alignment == thLeft ? thRight : Alignment == thRight ? thLeft : Alignment;
+}
+
+// Writes Value into Field; true when it differed.
+template <class T>
+bool Store(T &Field, T Value) {
+  if (Field == Value) return false;
+  Field = Value;
+  return true;
+}
+
+}  // namespace
+
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
+
+OrvelPanel::~OrvelPanel() = default;
+
+void OrvelPanel::setHintAsLabel(bool Value) {
+  if (!Store(FHintAsLabel, Value)) return;
+  NameChildren();
+  LabelsChanged();
+  emit hintAsLabelChanged(Value);
+}
+
+void OrvelPanel::setHintLabelPosition(TLabelPos Value) {
+  if (!IsKnown(Value) || !Store(FStyle.Position, Value)) return;
+  LabelsChanged();
+  emit hintLabelPositionChanged(Value);
+}
+
+void OrvelPanel::setHintLabelVPosition(TLabelVPos Value) {
+  if (!IsKnown(Value) || !Store(FStyle.VPosition, Value)) return;
+  update();
+  emit hintLabelVPositionChanged(Value);
+}
+
+void OrvelPanel::setHintLabelHPosition(TLabelHPos Value) {
+  if (!IsKnown(Value) || !Store(FStyle.HPosition, Value)) return;
+  update();
+  emit hintLabelHPositionChanged(Value);
+}
+
+void OrvelPanel::setHintLabelWidth(int Value) {
+  if (!Store(FStyle.Width, ClampTo16(Value))) return;
+  LabelsChanged();
+  emit hintLabelWidthChanged(FStyle.Width);
+}
+
+void OrvelPanel::setHintInterSpace(int Value) {
+  if (!Store(FStyle.InterSpace, ClampTo16(Value))) return;
+  LabelsChanged();
+  emit hintInterSpaceChanged(FStyle.InterSpace);
+}
+
+void OrvelPanel::setHintLabelFont3D(TLabelFont3D Value) {
+  if (!IsKnown(Value) || !Store(FStyle.Font3D, Value)) return;
+  update();
+  emit hintLabelFont3DChanged(Value);
+}
+
+bool OrvelPanel::isLabelled(const QWidget *Child) const {
+  return FHintAsLabel && Child && Child->parentWidget() == this && !Child->isWindow() && Child->isVisibleTo(this) &&
+         !Child->toolTip().isEmpty();
+}
+
+QRect OrvelPanel::labelRect(const QWidget *Child) const {
+  if (!isLabelled(Child)) return {};
+  const QRect G = Child->geometry();
+  const TLabelPlacement P = PlaceLabel(DrawnStyle(), G.x(), G.y(), G.width(), G.height(), 0, 0);
+  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+}
+
+THintLabelStyle OrvelPanel::DrawnStyle() const {
+  THintLabelStyle Style = FStyle;
+  if (layoutDirection() == Qt::RightToLeft) {
+    Style.Position = Mirrored(Style.Position);
+    Style.HPosition = Mirrored(Style.HPosition);
+  }
+  return Style;
+}
+
+QSize OrvelPanel::sizeHint() const {
+  const_cast<OrvelPanel *>(this)->UpdateLayoutRoom();
+  return QFrame::sizeHint();
+}
+
+QSize OrvelPanel::minimumSizeHint() const {
+  const_cast<OrvelPanel *>(this)->UpdateLayoutRoom();
+  return QFrame::minimumSizeHint();
+}
+
+bool OrvelPanel::event(QEvent *Event) {
+  // The layout has already acted on this request; a change of room makes it
+  // ask again.
+  if (Event->type() == QEvent::LayoutRequest) UpdateLayoutRoom();
+  return QFrame::event(Event);
+}
+
+void OrvelPanel::changeEvent(QEvent *Event) {
+  switch (Event->type()) {
+    case QEvent::LayoutDirectionChange:
+    case QEvent::StyleChange: LabelsChanged(); break;
+    case QEvent::FontChange:
+    case QEvent::PaletteChange: update(); break;
+    default: break;
+  }
+  QFrame::changeEvent(Event);
+}
+
+void OrvelPanel::childEvent(QChildEvent *Event) {
+  QObject *Child = Event->child();
+  if (Child->isWidgetType()) {
+    switch (Event->type()) {
+      case QEvent::ChildAdded: Child->installEventFilter(this); break;
+      case QEvent::ChildPolished: NameChild(static_cast<QWidget *>(Child)); break;
+      // The child may be half destroyed: its name is dealt with by its own
+      // destruction or parent change, which the filter sees first.
+      case QEvent::ChildRemoved: if (FHintAsLabel) update(); break;
+      default: break;
+    }
+  }
+  QFrame::childEvent(Event);
+}
+
+bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
+  if (!Watched->isWidgetType()) return QFrame::eventFilter(Watched, Event);
+  auto *Child = static_cast<QWidget *>(Watched);
+  switch (Event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (FHintAsLabel && Child->parentWidget() == this) update();
+      break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::ToolTipChange:
+      if (Child->parentWidget() != this) break;
+      NameChild(Child);
+      if (FHintAsLabel) update();
+      break;
+    case QEvent::ToolTip:
+      // The label already says what the pop-up would.
+      if (isLabelled(Child)) return true;
+      break;
+    case QEvent::ParentChange:
+      if (Child->parentWidget() != this) {
+        NameChild(Child);  // a child taken off the panel loses the name it gave
+        Child->removeEventFilter(this);
+      } else {
+        NameChild(Child);
+        if (FHintAsLabel) update();
+      }
+      break;
+    case QEvent::Destroy: FGivenNames.remove(Child); break;
+    default: break;
+  }
+  return QFrame::eventFilter(Watched, Event);
+}
+
+void OrvelPanel::NameChild(QWidget *Child) {
+  const auto Given = FGivenNames.constFind(Child);
+  const QString Current = Child->accessibleName();
+  if (!Current.isEmpty() && (Given == FGivenNames.cend() || Current != *Given)) {
+    if (Given != FGivenNames.cend()) FGivenNames.erase(Given);
+    return;  // named by the program
+  }
+  const QString Wanted = isLabelled(Child) ? Child->toolTip() : QString();
+  if (Current != Wanted) Child->setAccessibleName(Wanted);
+  if (Wanted.isEmpty())
+    FGivenNames.remove(Child);
+  else
+    FGivenNames.insert(Child, Wanted);
+}
+
+void OrvelPanel::NameChildren() {
+  for (QObject *Object : children())
+    if (Object->isWidgetType()) NameChild(static_cast<QWidget *>(Object));
+}
+
+void OrvelPanel::LabelsChanged() {
+  UpdateLayoutRoom();
+  update();
+}
+
+void OrvelPanel::UpdateLayoutRoom() {
+  QLayout *Layout = layout();
+  if (!Layout) {
+    FRoomLayout = nullptr;
+    return;
+  }
+  // What the layout holds now; anything other than what was set last is the
+  // program's own choice.
+  auto *Box = qobject_cast<QBoxLayout *>(Layout);
+  auto *Grid = qobject_cast<QGridLayout *>(Layout);
+  auto *Form = qobject_cast<QFormLayout *>(Layout);
+  TLayoutSpacing Current{Layout->contentsMargins(), Layout->spacing(), Layout->spacing()};
+  if (Grid) Current = {Current.Margins, Grid->horizontalSpacing(), Grid->verticalSpacing()};
+  if (Form) Current = {Current.Margins, Form->horizontalSpacing(), Form->verticalSpacing()};
+  if (Layout != FRoomLayout || !(Current == FAppliedSpacing)) {
+    FRoomLayout = Layout;
+    FProgramSpacing = Current;
+  }
+
+  // Margins stay where they are under right-to-left: the room goes on the
+  // side the bands are drawn on.
+  TLayoutSpacing Wanted = FProgramSpacing;
+  if (FHintAsLabel) {
+    const int Size = 100;
+    const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
+    const QMargins Room(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
+    Wanted.Margins += Room;
+    Wanted.Horizontal = std::max(0, Wanted.Horizontal) + Room.left() + Room.right();
+    Wanted.Vertical = std::max(0, Wanted.Vertical) + Room.top() + Room.bottom();
+    if (Box && !Grid && !Form) {
+      const bool Across = Box->direction() == QBoxLayout::LeftToRight || Box->direction() == QBoxLayout::RightToLeft;
+      Wanted.Horizontal = Wanted.Vertical = Across ? Wanted.Horizontal : Wanted.Vertical;
+    }
+  }
+  FAppliedSpacing = Wanted;
+  if (Current == Wanted) return;
+  Layout->setContentsMargins(Wanted.Margins);
+  if (Grid) {
+    Grid->setHorizontalSpacing(Wanted.Horizontal);
+    Grid->setVerticalSpacing(Wanted.Vertical);
+  } else if (Form) {
+    Form->setHorizontalSpacing(Wanted.Horizontal);
+    Form->setVerticalSpacing(Wanted.Vertical);
+  } else if (Current.Horizontal != Wanted.Horizontal) {
+    Layout->setSpacing(Wanted.Horizontal);
+  }
+}
+
+void OrvelPanel::paintEvent(QPaintEvent *Event) {
+  QFrame::paintEvent(Event);
+  if (!FHintAsLabel) return;
+  if (!FCanvas) FCanvas = new TCanvas(this);
+  QPainter Painter(this);
+  FCanvas->BeginPaint(&Painter);
+  TFont *Font = FCanvas->Font();
+  if (!(Font->Handle() == font())) Font->Assign(font());
+  const QPalette &Colors = palette();
+  Font->SetColor(FromQColor(Colors.color(foregroundRole())));
+  THintLabelPass Labels(FCanvas, DrawnStyle(), FromQColor(Colors.color(backgroundRole())),
+                        ColorToRGB(clBtnHighlight, Colors), ColorToRGB(clBtnShadow, Colors));
+  for (const QObject *Object : children()) {
+    if (!Object->isWidgetType()) continue;
+    const auto *Child = static_cast<const QWidget *>(Object);
+    if (!isLabelled(Child)) continue;
+    const QRect G = Child->geometry();
+    Labels.Label(G.x(), G.y(), G.width(), G.height(), Child->toolTip());
+  }
+  FCanvas->EndPaint();
+}

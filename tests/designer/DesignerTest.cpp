@@ -1,0 +1,179 @@
+// The panel in Designer's forms: Fields.ui loaded through QUiLoader with the
+// built plugin, the same form compiled by uic, and forms with bad values.
+#include "OrvelPanel.h"
+#include "ui_Fields.h"
+
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
+#include <QUiLoader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+using TestSupport::Grab;
+
+std::unique_ptr<QWidget> Load(const QByteArray &Ui) {
+  QUiLoader Loader;
+  Loader.clearPluginPaths();
+  Loader.addPluginPath(QStringLiteral(ORVEL_DESIGNER_PLUGINS));
+  QBuffer Buffer;
+  Buffer.setData(Ui);
+  Buffer.open(QIODevice::ReadOnly);
+  return std::unique_ptr<QWidget>(Loader.load(&Buffer));
+}
+
+QByteArray FieldsUi() {
+  QFile File(QStringLiteral(ORVEL_FIELDS_UI));
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void ShowAt(QWidget *Window, const QSize &Size) {
+  Window->resize(Size);
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+  QCoreApplication::processEvents();
+}
+
+// Where the panel's painting with labels differs from its painting without.
+QRegion LabelPixels(OrvelPanel *Panel) {
+  Panel->setHintAsLabel(false);
+  const QImage Bare = Grab(Panel);
+  Panel->setHintAsLabel(true);
+  const QImage Labelled = Grab(Panel);
+  QRegion Differing;
+  for (int Y = 0; Y < Bare.height(); ++Y)
+    for (int X = 0; X < Bare.width(); ++X)
+      if (Bare.pixel(X, Y) != Labelled.pixel(X, Y)) Differing += QRect(X, Y, 1, 1);
+  return Differing;
+}
+
+TEST(DesignerForm, ThePluginOffersThePanel) {
+  QUiLoader Loader;
+  Loader.clearPluginPaths();
+  Loader.addPluginPath(QStringLiteral(ORVEL_DESIGNER_PLUGINS));
+  EXPECT_TRUE(Loader.availableWidgets().contains(QStringLiteral("OrvelPanel")));
+}
+
+class LoadedFields : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Window = Load(FieldsUi());
+    ASSERT_NE(Window, nullptr);
+    Panel = Window->findChild<OrvelPanel *>(QStringLiteral("panel"));
+    ASSERT_NE(Panel, nullptr);
+    ShowAt(Window.get(), QSize(320, 160));
+  }
+
+  std::unique_ptr<QWidget> Window;
+  OrvelPanel *Panel = nullptr;
+};
+
+TEST_F(LoadedFields, HoldsTheStoredProperties) {
+  EXPECT_TRUE(Panel->hintAsLabel());
+  EXPECT_EQ(Panel->hintLabelPosition(), tpLeft);
+  EXPECT_EQ(Panel->hintLabelHPosition(), thLeft);
+  EXPECT_EQ(Panel->hintLabelWidth(), 80);
+  EXPECT_EQ(Panel->hintLabelFont3D(), tfRaisedHeavy);
+}
+
+TEST_F(LoadedFields, EachFieldIsLabelledInsideItsBandAndNothingElsewhere) {
+  const QRegion Drawn = LabelPixels(Panel);
+  QRegion Bands;
+  for (const char *Name : {"name", "age", "country"}) {
+    auto *Field = Panel->findChild<QWidget *>(QString::fromLatin1(Name));
+    ASSERT_NE(Field, nullptr) << Name;
+    const QRect Band = Panel->labelRect(Field);
+    EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Name;
+    EXPECT_FALSE(Band.intersects(Field->geometry())) << Name;
+    EXPECT_TRUE(Drawn.intersects(Band)) << Name;
+    Bands += Band;
+  }
+  EXPECT_TRUE((Drawn - Bands).isEmpty());
+}
+
+// "<b>Age</b>:" is drawn as it stands, so it spans far more than "Age:" would.
+TEST_F(LoadedFields, ToolTipMarkupIsDrawnAsPlainText) {
+  auto *Age = Panel->findChild<QWidget *>(QStringLiteral("age"));
+  const QRect Text = (LabelPixels(Panel) & Panel->labelRect(Age)).boundingRect();
+  const QFontMetrics Metrics(Panel->font());
+  EXPECT_GT(Text.width(), Metrics.horizontalAdvance(QStringLiteral("Age:")) + Metrics.horizontalAdvance(QStringLiteral("<b></b>")) / 2);
+}
+
+TEST_F(LoadedFields, CompiledByUicItPaintsTheSamePixels) {
+  QWidget Compiled;
+  Ui::Fields Form;
+  Form.setupUi(&Compiled);
+  ShowAt(&Compiled, Window->size());
+  ASSERT_EQ(Form.panel->size(), Panel->size());
+  // Neither shows a focus frame or a text cursor, whichever window is active.
+  for (QWidget *Field : Compiled.findChildren<QWidget *>() + Window->findChildren<QWidget *>()) Field->setFocusPolicy(Qt::NoFocus);
+  Compiled.setFocus();
+  Window->setFocus();
+  const QImage Loaded = Grab(Panel);
+  EXPECT_EQ(Grab(Form.panel), Loaded);
+  EXPECT_FALSE(LabelPixels(Form.panel).isEmpty());
+}
+
+void AddField(QWidget *Panel) {
+  auto *Field = new QLineEdit(Panel);
+  Field->setGeometry(100, 10, 80, 22);
+  Field->setToolTip(QStringLiteral("Name:"));
+}
+
+// A form with one panel property set to Value.
+QByteArray PanelUi(const char *Property, const char *Value) {
+  return QByteArray(R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
+<widget class="OrvelPanel" name="panel"><property name=")") + Property + "\">" + Value +
+         R"(</property></widget></widget>
+<customwidgets><customwidget><class>OrvelPanel</class><extends>QFrame</extends><header>OrvelPanel.h</header>
+<container>1</container></customwidget></customwidgets></ui>)";
+}
+
+struct TBadValue {
+  const char *Name;
+  const char *Property;
+  const char *Value;
+  int Stored;
+};
+void PrintTo(const TBadValue &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class BadDesignerValues : public ::testing::TestWithParam<TBadValue> {};
+
+// An enumeration name the property does not have is refused by Qt's property
+// write (QUiLoader says nothing of it), so the default stays; numbers past
+// the panel's limits are held at them, ordinals past the last refused.
+TEST_P(BadDesignerValues, LeaveTheDefaultOrTheLimit) {
+  const TBadValue &Case = GetParam();
+  std::unique_ptr<QWidget> Window = Load(PanelUi(Case.Property, Case.Value));
+  ASSERT_NE(Window, nullptr);
+  auto *Panel = Window->findChild<OrvelPanel *>();
+  ASSERT_NE(Panel, nullptr);
+  EXPECT_EQ(Panel->property(Case.Property).toInt(), Case.Stored);
+  Panel->setHintAsLabel(true);
+  Panel->resize(200, 50);
+  AddField(Panel);
+  EXPECT_FALSE(Grab(Panel).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadDesignerValues,
+    ::testing::Values(TBadValue{"UnknownPosition", "hintLabelPosition", "<enum>OrvelPnl::tpNowhere</enum>", int(tpLeft)},
+                      TBadValue{"UnknownEffect", "hintLabelFont3D", "<enum>Sparkle</enum>", int(tfNormal)},
+                      TBadValue{"EffectByNumberPastTheLast", "hintLabelFont3D", "<number>9</number>", int(tfNormal)},
+                      TBadValue{"AlignmentByNumberPastTheLast", "hintLabelHPosition", "<number>-1</number>", int(thRight)},
+                      TBadValue{"WidthPast16Bits", "hintLabelWidth", "<number>40000</number>", 32767},
+                      TBadValue{"InterSpaceBelow16Bits", "hintInterSpace", "<number>-2147483648</number>", -32768},
+                      TBadValue{"WidthNotANumber", "hintLabelWidth", "<number>wide</number>", 0},
+                      TBadValue{"WidthAsText", "hintLabelWidth", "<string>70000</string>", 32767}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace

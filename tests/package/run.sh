@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The Debian packages as a user gets them: built by scripts/package.sh, checked
+# by lintian, installed into this machine with apt-get, used by a CMake and a
+# pkg-config program, by QUiLoader (when the Designer plugin is built) and from
+# the desktop entry, then removed with dpkg -r without leaving a file.
+#   run.sh <work dir>
+# The machine is left as it was found, also when a step fails: every package
+# installed here is purged again on exit.
+# Exits with 77 (reported as skipped) when not root, when a tool is missing, or
+# when one of these packages is already installed (the test would replace it).
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+WORK=$(realpath -m "${1:?usage: run.sh <work dir>}")
+source "$ROOT/tests/e2e/x11.sh"
+
+skip() {
+  echo "SKIP: $*" >&2
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
+need_tools apt-get dpkg dpkg-deb lintian readelf pkg-config g++ cmake Xvfb xdotool import convert identify flock
+
+export DEBIAN_FRONTEND=noninteractive
+export QT_QPA_PLATFORM=offscreen
+unset QT_PLUGIN_PATH
+export XDG_RUNTIME_DIR=$E2E_TMP
+MULTIARCH=$(gcc -print-multiarch)
+LIBDIR=/usr/lib/$MULTIARCH
+
+# One package test at a time on a machine: two would remove each other's packages.
+exec 9>/var/lock/orvelpanel-package-test.lock
+flock -w 900 9 || fail "another package test held the lock for 15 minutes"
+
+# dpkg gives up at once when another program holds its lock; this waits for it.
+dpkg_waiting() {
+  local deadline=$((SECONDS + 300)) out rc
+  while :; do
+    out=$(dpkg "$@" 2>&1)
+    rc=$?
+    if [ $rc -ne 0 ] && grep -q 'dpkg frontend lock\|dpkg status database is locked' <<<"$out" && [ $SECONDS -lt $deadline ]; then
+      sleep 1
+      continue
+    fi
+    printf '%s\n' "$out"
+    return $rc
+  done
+}
+apt_get() { apt-get -q -y -o DPkg::Lock::Timeout=300 "$@"; }
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+known() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -qv 'not-installed'; }
+installed_list() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 != "un" {print $2}' | sort; }
+
+# What was installed before the test, and the packages it installs: kept on
+# disk too, so that a run killed before it could clean up (a CTest timeout
+# kills outright) is undone by the next one.
+STATE=/var/lib/orvelpanel-package-test
+BEFORE=""
+OURS=()
+restore_packages() {
+  [ -n "$BEFORE" ] || return 0
+  local p stale=() pulled
+  for p in "${OURS[@]}"; do known "$p" && stale+=("$p"); done
+  [ ${#stale[@]} -eq 0 ] || dpkg_waiting --purge "${stale[@]}" >/dev/null
+  # Whatever apt-get brought in for them goes too.
+  pulled=$(comm -13 <(printf '%s\n' "$BEFORE") <(installed_list))
+  [ -z "$pulled" ] || dpkg_waiting --purge $pulled >/dev/null
+  if [ "$(installed_list)" = "$BEFORE" ]; then
+    rm -rf "$STATE"
+  else
+    echo "WARNING: the installed packages differ from before the test" >&2
+  fi
+}
+restore_machine() {
+  e2e_cleanup
+  restore_packages
+}
+trap restore_machine EXIT
+trap 'exit 1' INT TERM
+if [ -f "$STATE/before" ]; then
+  echo "== undoing what a killed run left installed"
+  BEFORE=$(cat "$STATE/before")
+  OURS=($(cat "$STATE/packages"))
+  restore_packages
+  BEFORE=""
+  OURS=()
+fi
+
+echo "== build the packages"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+DEBS=$WORK/debs
+PACKAGE_BUILD_DIR=$WORK/build bash "$ROOT/scripts/package.sh" "$DEBS" || fail "scripts/package.sh failed"
+
+declare -A DEB
+for f in "$DEBS"/*.deb; do DEB[$(dpkg-deb -f "$f" Package)]=$f; done
+RUNTIME=liborvelpanel1 DEV=liborvelpanel-dev DEMO=orvel DESIGNER=orvelpanel-designer-plugin
+expected="$DEMO $DEV $RUNTIME"
+[ -n "${DEB[$DESIGNER]:-}" ] && expected="$DEMO $DEV $RUNTIME $DESIGNER"
+[ "$(printf '%s\n' "${!DEB[@]}" | sort | xargs)" = "$(printf '%s\n' $expected | sort | xargs)" ] \
+  || fail "packages built: ${!DEB[*]}; expected: $expected"
+OURS=(${!DEB[@]})
+for p in "${OURS[@]}"; do known "$p" && skip "$p is already installed on this machine"; done
+echo "packages: ${OURS[*]}"
+
+echo "== lintian"
+lintian --fail-on error,warning "${DEB[@]}" || fail "lintian reports errors or warnings"
+
+echo "== a -dev package without its runtime package is refused"
+out=$(apt-get -s -o DPkg::Lock::Timeout=300 install "${DEB[$DEV]}" 2>&1) \
+  && fail "apt-get would install $DEV without $RUNTIME: $out"
+grep -q "Depends: $RUNTIME (= " <<<"$out" || fail "apt-get refused $DEV, but not for $RUNTIME: $out"
+
+echo "== install with apt-get"
+BEFORE=$(installed_list)
+mkdir -p "$STATE"
+printf '%s\n' "$BEFORE" >"$STATE/before"
+printf '%s\n' "${OURS[@]}" >"$STATE/packages"
+# Directories that exist now must stay; every other one the packages create must go.
+DIRS_BEFORE=$(for f in "${DEB[@]}"; do dpkg-deb --fsys-tarfile "$f" | tar -t; done | sed -n 's|^\./\(.*\)/$|/\1|p' | sort -u |
+  while read -r d; do [ -d "$d" ] && echo "$d"; done)
+apt_get install --no-install-recommends "${DEB[@]}" >"$WORK/apt.log" 2>&1 \
+  || fail "apt-get could not install the packages: $(cat "$WORK/apt.log")"
+for p in "${OURS[@]}"; do installed "$p" || fail "$p is not installed"; done
+
+echo "== shared libraries"
+for lib in orvelpanel orvelplatform; do
+  readelf -d "$LIBDIR/lib$lib.so.1" | grep -q "(SONAME) *Library soname: \[lib$lib.so.1\]" \
+    || fail "lib$lib.so.1 has no SONAME lib$lib.so.1: $(readelf -d "$LIBDIR/lib$lib.so.1" | grep SONAME)"
+done
+ORVEL_BIN=$(command -v ORVEL) || fail "ORVEL is not on PATH"
+[ "$ORVEL_BIN" = /usr/bin/ORVEL ] || fail "ORVEL found at $ORVEL_BIN, not /usr/bin/ORVEL"
+readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelpanel.so.1\]' || fail "ORVEL does not need liborvelpanel.so.1"
+readelf -d "$ORVEL_BIN" | grep -q 'RPATH\|RUNPATH' && fail "ORVEL carries a run path: $(readelf -d "$ORVEL_BIN" | grep PATH)"
+
+echo "== a CMake program against /usr"
+cmake -S "$ROOT/tests/consumer" -B "$WORK/consumer-cmake" -G Ninja >/dev/null || fail "configuring the CMake consumer failed"
+grep -q "^OrvelPanel_DIR:PATH=$LIBDIR/cmake/OrvelPanel\$" "$WORK/consumer-cmake/CMakeCache.txt" \
+  || fail "the CMake consumer found $(grep OrvelPanel_DIR "$WORK/consumer-cmake/CMakeCache.txt"), not the installed package"
+cmake --build "$WORK/consumer-cmake" >/dev/null || fail "building the CMake consumer failed"
+"$WORK/consumer-cmake/consumer" || fail "the CMake consumer failed"
+
+echo "== a pkg-config program against /usr"
+[ "$(pkg-config --variable=prefix orvelpanel)" = /usr ] || fail "orvelpanel.pc has prefix $(pkg-config --variable=prefix orvelpanel)"
+# The headers need C++20, which g++ 12 does not default to.
+g++ -std=c++20 -o "$WORK/consumer-pc" "$ROOT/tests/consumer/main.cpp" $(pkg-config --cflags --libs orvelpanel) \
+  || fail "building with pkg-config --cflags --libs orvelpanel failed"
+# /lib is /usr/lib on a merged-/usr system.
+ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" \
+  || fail "the pkg-config consumer does not load $LIBDIR/liborvelpanel.so.1: $(ldd "$WORK/consumer-pc" | grep orvel)"
+"$WORK/consumer-pc" || fail "the pkg-config consumer failed"
+
+if [ -n "${DEB[$DESIGNER]:-}" ]; then
+  echo "== QUiLoader finds the Designer plugin on Qt's own path"
+  cmake -S "$HERE/uiloader" -B "$WORK/uiloader" -G Ninja >/dev/null || fail "configuring the QUiLoader check failed"
+  cmake --build "$WORK/uiloader" >/dev/null || fail "building the QUiLoader check failed"
+  "$WORK/uiloader/uiloader" || fail "QUiLoader did not build an OrvelPanel"
+fi
+
+echo "== ORVEL from its desktop entry, in Xvfb"
+DESKTOP=$(dpkg -L "$DEMO" | grep '^/usr/share/applications/.*\.desktop$') || fail "$DEMO installs no desktop entry"
+bash "$ROOT/packaging/validate.sh" "$DESKTOP" "$(dpkg -L "$DEMO" | grep '^/usr/share/metainfo/.*\.xml$')" \
+  || fail "the installed desktop entry or metainfo is not valid"
+ICON=$(sed -n 's/^Icon=//p' "$DESKTOP")
+for size in 16 22 24 32 48 64 128 256; do
+  f=/usr/share/icons/hicolor/${size}x$size/apps/$ICON.png
+  [ "$(identify -format %wx%h "$f" 2>/dev/null)" = "${size}x$size" ] || fail "no $size pixel icon at $f"
+done
+EXEC=$(sed -n 's/^Exec=//p' "$DESKTOP")
+start_x
+start_orvel "$EXEC"
+echo "ORVEL shows its window: $MAIN"
+kill "$ORVEL_PID"
+wait "$ORVEL_PID" 2>/dev/null
+ORVEL_PID=""
+
+echo "== removing the runtime package under -dev is refused"
+out=$(dpkg_waiting -r "$RUNTIME") && fail "dpkg removed $RUNTIME although $DEV depends on it"
+grep -q "dependency problems prevent removal of $RUNTIME" <<<"$out" || fail "dpkg refused for another reason: $out"
+# dpkg marks it for removal but keeps it installed and configured.
+[ "$(dpkg-query -W -f='${db:Status-Status}' "$RUNTIME")" = installed ] && [ -e "$LIBDIR/liborvelpanel.so.1" ] \
+  || fail "$RUNTIME was left half removed: $(dpkg-query -W -f='${Status}' "$RUNTIME"); $out"
+
+echo "== dpkg -r removes every file"
+FILES=$(for p in "${OURS[@]}"; do dpkg -L "$p"; done | grep -vx '/\.' | sort -u)
+dpkg_waiting -r "${OURS[@]}" >/dev/null || fail "dpkg -r failed"
+for p in "${OURS[@]}"; do installed "$p" && fail "$p is still installed"; done
+left=$(while read -r f; do
+  grep -qxF "$f" <<<"$DIRS_BEFORE" && continue
+  [ -e "$f" ] || [ -L "$f" ] && echo "$f"
+done <<<"$FILES")
+[ -z "$left" ] || fail "left behind after dpkg -r: $left"
+echo "every file removed"
+echo "package test passed"

@@ -1,0 +1,339 @@
+// The plain-Qt panel: its properties, which children it labels and where,
+// what it paints, layouts, right-to-left, tool tips and accessible names.
+#include "OrvelPanel.h"
+
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using TestSupport::Grab;
+
+QLineEdit *AddField(QWidget *Panel, const QRect &Geometry, const QString &ToolTip) {
+  auto *Field = new QLineEdit(Panel);
+  Field->setGeometry(Geometry);
+  Field->setToolTip(ToolTip);
+  return Field;
+}
+
+TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
+  OrvelPanel Panel;
+  EXPECT_FALSE(Panel.hintAsLabel());
+  EXPECT_EQ(Panel.hintLabelPosition(), tpLeft);
+  EXPECT_EQ(Panel.hintLabelVPosition(), tvCenter);
+  EXPECT_EQ(Panel.hintLabelHPosition(), thRight);
+  EXPECT_EQ(Panel.hintLabelWidth(), 0);
+  EXPECT_EQ(Panel.hintInterSpace(), 2);
+  EXPECT_EQ(Panel.hintLabelFont3D(), tfNormal);
+}
+
+struct TWriteCase {
+  const char *Name;
+  const char *Property;
+  QVariant Written;
+  QVariant Stored;  // what the property holds afterwards
+};
+void PrintTo(const TWriteCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class QtPanelWrites : public ::testing::TestWithParam<TWriteCase> {};
+
+// What uic's setters and QUiLoader's setProperty deliver, including numbers
+// past 16 bits (held at the limits) and ordinals past the last value (refused).
+TEST_P(QtPanelWrites, StoreWhatTheLabelsCanUse) {
+  const TWriteCase &Case = GetParam();
+  OrvelPanel Panel;
+  const int Signal = Panel.metaObject()->property(Panel.metaObject()->indexOfProperty(Case.Property)).notifySignalIndex();
+  ASSERT_GE(Signal, 0);
+  QSignalSpy Changed(&Panel, Panel.metaObject()->method(Signal));
+  const QVariant Before = Panel.property(Case.Property);
+  ASSERT_TRUE(Panel.setProperty(Case.Property, Case.Written));
+  EXPECT_EQ(Panel.property(Case.Property).toInt(), Case.Stored.toInt());
+  EXPECT_EQ(Changed.count(), Before.toInt() == Case.Stored.toInt() ? 0 : 1);
+  // Writing the same again is no change.
+  Panel.setProperty(Case.Property, Case.Written);
+  EXPECT_EQ(Changed.count(), Before.toInt() == Case.Stored.toInt() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, QtPanelWrites,
+    ::testing::Values(TWriteCase{"LabelsOn", "hintAsLabel", true, 1},
+                      TWriteCase{"Position", "hintLabelPosition", QVariant::fromValue(tpBelow), int(tpBelow)},
+                      TWriteCase{"PositionPastTheLast", "hintLabelPosition", 4, int(tpLeft)},
+                      TWriteCase{"VPosition", "hintLabelVPosition", QVariant::fromValue(tvTop), int(tvTop)},
+                      TWriteCase{"VPositionPastTheLast", "hintLabelVPosition", 3, int(tvCenter)},
+                      TWriteCase{"HPosition", "hintLabelHPosition", QVariant::fromValue(thCenter), int(thCenter)},
+                      TWriteCase{"HPositionPastTheLast", "hintLabelHPosition", 200, int(thRight)},
+                      TWriteCase{"Font3D", "hintLabelFont3D", QVariant::fromValue(tfFloat3D), int(tfFloat3D)},
+                      TWriteCase{"Font3DPastTheLast", "hintLabelFont3D", 9, int(tfNormal)},
+                      TWriteCase{"Width", "hintLabelWidth", 95, 95},
+                      TWriteCase{"WidthPast16Bits", "hintLabelWidth", 40000, 32767},
+                      TWriteCase{"WidthBelow16Bits", "hintLabelWidth", -2147483647 - 1, -32768},
+                      TWriteCase{"InterSpacePast16Bits", "hintInterSpace", 70000, 32767},
+                      TWriteCase{"InterSpaceBelow16Bits", "hintInterSpace", -32769, -32768}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(QtPanelProperties, EnumerationsAreTheTOrvelPanelOnes) {
+  const QMetaObject &Meta = OrvelPanel::staticMetaObject;
+  for (const char *Name : {"hintLabelPosition", "hintLabelVPosition", "hintLabelHPosition", "hintLabelFont3D"}) {
+    const QMetaProperty Property = Meta.property(Meta.indexOfProperty(Name));
+    ASSERT_TRUE(Property.isEnumType()) << Name;
+    EXPECT_STREQ(Property.enumerator().scope(), "OrvelPnl") << Name;
+    EXPECT_TRUE(Property.isDesignable() && Property.isStored() && Property.hasNotifySignal()) << Name;
+  }
+}
+
+// A 300 x 120 panel, labels on, 95-pixel bands, with two fields placed by hand.
+class FreePanel : public ::testing::Test {
+protected:
+  FreePanel() {
+    Panel.resize(300, 120);
+    Panel.setHintAsLabel(true);
+    Panel.setHintLabelWidth(95);
+    First = AddField(&Panel, QRect(100, 10, 150, 22), QStringLiteral("First Name:"));
+    Last = AddField(&Panel, QRect(100, 50, 150, 22), QStringLiteral("Last Name:"));
+  }
+
+  // The panel with its labels, and where it differs from the panel without them.
+  QRegion LabelPixels() {
+    Panel.setHintAsLabel(false);
+    const QImage Bare = Grab(&Panel);
+    Panel.setHintAsLabel(true);
+    const QImage Labelled = Grab(&Panel);
+    QRegion Differing;
+    for (int Y = 0; Y < Bare.height(); ++Y)
+      for (int X = 0; X < Bare.width(); ++X)
+        if (Bare.pixel(X, Y) != Labelled.pixel(X, Y)) Differing += QRect(X, Y, 1, 1);
+    return Differing;
+  }
+
+  OrvelPanel Panel;
+  QLineEdit *First, *Last;
+};
+
+TEST_F(FreePanel, EachLabelIsDrawnInItsBandAndNothingElsewhere) {
+  EXPECT_EQ(Panel.labelRect(First), QRect(5, 10, 95, 22));
+  EXPECT_EQ(Panel.labelRect(Last), QRect(5, 50, 95, 22));
+  for (TLabelFont3D Effect : {tfNormal, tfRaisedHeavy, tfFloat3D}) {
+    Panel.setHintLabelFont3D(Effect);
+    const QRegion Drawn = LabelPixels();
+    EXPECT_TRUE(Drawn.intersects(Panel.labelRect(First))) << int(Effect);
+    EXPECT_TRUE(Drawn.intersects(Panel.labelRect(Last))) << int(Effect);
+    EXPECT_TRUE((Drawn - Panel.labelRect(First) - Panel.labelRect(Last)).isEmpty()) << int(Effect);
+  }
+}
+
+TEST_F(FreePanel, HiddenOrUntippedChildHasNoLabel) {
+  Last->hide();
+  EXPECT_TRUE(Panel.labelRect(Last).isEmpty());
+  QRegion Drawn = LabelPixels();
+  EXPECT_TRUE((Drawn - Panel.labelRect(First)).isEmpty());
+  Last->show();
+  Last->setToolTip(QString());
+  EXPECT_FALSE(Panel.isLabelled(Last));
+  Drawn = LabelPixels();
+  EXPECT_TRUE((Drawn - Panel.labelRect(First)).isEmpty());
+  EXPECT_FALSE(Drawn.isEmpty());
+}
+
+TEST_F(FreePanel, TextIsInThePalettesForegroundColour) {
+  QPalette Red = Panel.palette();
+  Red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  Panel.setPalette(Red);
+  const QImage Image = Grab(&Panel);
+  int RedPixels = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      if (Image.pixel(X, Y) == qRgb(255, 0, 0)) {
+        ++RedPixels;
+        EXPECT_TRUE(Panel.labelRect(First).contains(X, Y) || Panel.labelRect(Last).contains(X, Y)) << X << "," << Y;
+      }
+  EXPECT_GT(RedPixels, 10);
+}
+
+// The effects' copies take the panel's own palette, not the application's.
+TEST_F(FreePanel, EffectCopiesTakeThePanelsPalette) {
+  QPalette Own = Panel.palette();
+  Own.setColor(QPalette::Light, QColor(0, 200, 0));
+  Own.setColor(QPalette::Dark, QColor(0, 0, 200));
+  Panel.setPalette(Own);
+  Panel.setHintLabelFont3D(tfRaisedHeavy);
+  const QImage Image = Grab(&Panel);
+  bool Light = false, Dark = false;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) {
+      Light = Light || Image.pixel(X, Y) == qRgb(0, 200, 0);
+      Dark = Dark || Image.pixel(X, Y) == qRgb(0, 0, 200);
+    }
+  EXPECT_TRUE(Light);
+  EXPECT_TRUE(Dark);
+}
+
+TEST_F(FreePanel, PaintingPartOfThePanelDrawsThatPartAlike) {
+  const QImage Whole = Grab(&Panel);
+  const QRect Part(40, 0, 100, 60);  // cuts the first band and holds none of the second
+  QImage Partial(Panel.size(), QImage::Format_RGB32);
+  Partial.fill(Qt::magenta);
+  Panel.render(&Partial, Part.topLeft(), Part);
+  EXPECT_EQ(Partial.copy(Part), Whole.copy(Part));
+}
+
+TEST_F(FreePanel, ChildFarDownALongFormIsLabelledWhereItIs) {
+  Panel.resize(300, 70000);
+  Last->move(100, 50000);
+  EXPECT_EQ(Panel.labelRect(Last), QRect(5, 50000, 95, 22));
+  QImage Window(300, 40, QImage::Format_RGB32);
+  Window.fill(Qt::magenta);
+  Panel.render(&Window, QPoint(), QRegion(0, 49990, 300, 40));
+  Panel.setHintAsLabel(false);
+  QImage Bare(300, 40, QImage::Format_RGB32);
+  Bare.fill(Qt::magenta);
+  Panel.render(&Bare, QPoint(), QRegion(0, 49990, 300, 40));
+  EXPECT_NE(Window.copy(5, 10, 95, 22), Bare.copy(5, 10, 95, 22));
+  EXPECT_EQ(Window.copy(100, 0, 200, 40), Bare.copy(100, 0, 200, 40));
+}
+
+// Right to left, left and right swap for positions and alignments.
+TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
+  Panel.setLayoutDirection(Qt::RightToLeft);
+  First->move(50, 10);
+  EXPECT_EQ(Panel.labelRect(First), QRect(200, 10, 95, 22));
+  Panel.setHintLabelPosition(tpRight);
+  EXPECT_EQ(Panel.labelRect(First), QRect(-45, 10, 95, 22));
+  Panel.setHintLabelPosition(tpLeft);
+
+  // Right-aligned text in a band to the right of the field starts at its near (left) end.
+  const QRegion Drawn = LabelPixels() & Panel.labelRect(First);
+  ASSERT_FALSE(Drawn.isEmpty());
+  EXPECT_LE(Drawn.boundingRect().left(), 200 + 2 + 2);
+  EXPECT_LT(Drawn.boundingRect().right(), 200 + 95 - 10);
+}
+
+// Asks for a tool tip over Target as the mouse would; true when a pop-up
+// with Text shows.
+bool PopsUp(QWidget *Target, const QString &Text) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return true;
+  QHelpEvent Help(QEvent::ToolTip, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Target, &Help);
+  const bool Shown = QToolTip::isVisible() && QToolTip::text() == Text;
+  QToolTip::hideText();
+  return Shown;
+}
+
+TEST_F(FreePanel, LabelledChildShowsNoToolTipPopUp) {
+  // The pop-up is asked of the widget under the mouse: a spin box's inner editor.
+  auto *Spin = new QSpinBox(&Panel);
+  Spin->setToolTip(QStringLiteral("Age:"));
+  Spin->setGeometry(100, 90, 80, 22);
+  auto *Editor = Spin->findChild<QLineEdit *>();
+  ASSERT_NE(Editor, nullptr);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  EXPECT_FALSE(PopsUp(First, First->toolTip()));
+  EXPECT_FALSE(PopsUp(Editor, Spin->toolTip()));
+  Panel.setHintAsLabel(false);
+  EXPECT_TRUE(PopsUp(First, First->toolTip()));
+  EXPECT_TRUE(PopsUp(Editor, Spin->toolTip()));
+}
+
+QString AccessibleName(QWidget *Widget) {
+  QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
+  return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
+  EXPECT_EQ(AccessibleName(First), QStringLiteral("First Name:"));
+  First->setToolTip(QStringLiteral("Given Name:"));
+  EXPECT_EQ(AccessibleName(First), QStringLiteral("Given Name:"));
+  Panel.setHintAsLabel(false);
+  EXPECT_TRUE(AccessibleName(First).isEmpty());
+  Panel.setHintAsLabel(true);
+  // A field added later, given its tool tip after.
+  auto *Combo = new QComboBox(&Panel);
+  Combo->setToolTip(QStringLiteral("Country:"));
+  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+  // Taken off the panel, it loses the name; put back, it has it again.
+  QWidget Elsewhere;
+  Combo->setParent(&Elsewhere);
+  EXPECT_TRUE(AccessibleName(Combo).isEmpty());
+  Combo->setParent(&Panel);
+  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+}
+
+TEST_F(FreePanel, TheProgramsOwnNameWins) {
+  Last->setAccessibleName(QStringLiteral("Family name"));
+  Last->setToolTip(QStringLiteral("Surname:"));
+  Panel.setHintAsLabel(false);
+  Panel.setHintAsLabel(true);
+  EXPECT_EQ(AccessibleName(Last), QStringLiteral("Family name"));
+  // A child deleted while named leaves nothing behind that a new one could meet.
+  delete First;
+  First = AddField(&Panel, QRect(100, 10, 150, 22), QStringLiteral("Again:"));
+  EXPECT_EQ(AccessibleName(First), QStringLiteral("Again:"));
+}
+
+// Every label position, with the fields in a vertical box layout: at the
+// panel's size hint, no band meets a field or leaves the panel.
+class LaidOutPanel : public ::testing::TestWithParam<std::tuple<TLabelPos, Qt::LayoutDirection>> {};
+
+TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
+  const auto [Position, Direction] = GetParam();
+  OrvelPanel Panel;
+  Panel.setFrameShape(QFrame::Box);
+  Panel.setLayoutDirection(Direction);
+  auto *Layout = new QVBoxLayout(&Panel);
+  QList<QWidget *> Fields{new QLineEdit, new QSpinBox, new QComboBox};
+  for (QWidget *Field : Fields) {
+    Field->setToolTip(QStringLiteral("Field:"));
+    Layout->addWidget(Field);
+  }
+  Layout->setSpacing(4);
+  const QMargins Margins = Layout->contentsMargins();
+  const QSize Bare = Panel.sizeHint();
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(80);
+  Panel.setHintInterSpace(3);
+  Panel.setHintLabelPosition(Position);
+  EXPECT_GE(Panel.sizeHint().width() + Panel.sizeHint().height(), Bare.width() + Bare.height() + 80);
+  Panel.resize(Panel.sizeHint());
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  QCoreApplication::processEvents();
+  EXPECT_LE(Panel.minimumSizeHint().width(), Panel.sizeHint().width());
+  for (QWidget *Field : Fields) {
+    const QRect Band = Panel.labelRect(Field);
+    ASSERT_FALSE(Band.isEmpty());
+    EXPECT_TRUE(Panel.contentsRect().contains(Band)) << Band.x() << "," << Band.y() << " " << Band.width() << "x" << Band.height();
+    for (QWidget *Other : Fields) EXPECT_FALSE(Band.intersects(Other->geometry()));
+  }
+  // Labels off, the layout has the program's own margins and spacing again.
+  Panel.setHintAsLabel(false);
+  EXPECT_EQ(Layout->contentsMargins(), Margins);
+  EXPECT_EQ(Layout->spacing(), 4);
+  EXPECT_EQ(Panel.sizeHint(), Bare);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LaidOutPanel,
+                         ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
+                                            ::testing::Values(Qt::LeftToRight, Qt::RightToLeft)),
+                         [](const auto &Info) {
+                           return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Info.param))) +
+                                  (std::get<1>(Info.param) == Qt::RightToLeft ? "_rtl" : "");
+                         });
+
+}  // namespace
