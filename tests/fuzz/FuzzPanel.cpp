@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -39,15 +40,13 @@ qint64 Number(FuzzedDataProvider &In, qint64 Min, qint64 Max) {
   return In.ConsumeIntegralInRange<qint64>(Min, Max);
 }
 
-// A variant of the property's own type holding Value.
+// A variant of the property's own integer, enumeration or set type holding
+// Value, which fits it: the low bytes of the 64-bit number.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 QVariant Integral(const QMetaType &Type, qint64 Value) {
-  const auto Make = [&Type](auto Raw) { return QVariant(Type, &Raw); };
-  switch (Type.sizeOf()) {
-    case 1: return Make(qint8(Value));
-    case 2: return Make(qint16(Value));
-    case 8: return Make(qint64(Value));
-    default: return Make(qint32(Value));
-  }
+  QVariant Variant(Type);
+  std::memcpy(Variant.data(), &Value, size_t(qBound(qsizetype(0), qsizetype(Type.sizeOf()), qsizetype(sizeof Value))));
+  return Variant;
 }
 
 QString Text(FuzzedDataProvider &In) {

@@ -261,6 +261,19 @@ INSTANTIATE_TEST_SUITE_P(
                                           "  end\n")}),
     [](const ::testing::TestParamInfo<TRoundTrip> &Info) { return std::string(Info.param.Name); });
 
+// Probes P1 ... PCount owned by Root, each the parent of the next, P1 on Root; the last.
+TFormTextProbe *NestProbes(TFormTextRoot &Root, int Count) {
+  TWinControl *Parent = &Root;
+  TFormTextProbe *Probe = nullptr;
+  for (int I = 1; I <= Count; ++I) {
+    Probe = new TFormTextProbe(&Root);
+    Probe->SetName(QStringLiteral("P%1").arg(I));
+    Probe->SetParent(Parent);
+    Parent = Probe;
+  }
+  return Probe;
+}
+
 // What the reader would refuse is not written as if it could be read back:
 // each case is one step past a limit the reader keeps, or a value no form
 // can hold, and the error names the component and what is wrong.
@@ -291,17 +304,7 @@ TEST_F(FormTextWrite, RefusesToWriteWhatCouldNotBeReadBack) {
          for (int I = 0; I < 4097; ++I) new TFormTextPlain(&Root);
        },
        "TFormTextPlain: more than 4096 components"},
-      {"nesting",
-       [](TFormTextRoot &Root) {
-         TWinControl *Parent = &Root;
-         for (int I = 1; I < 65; ++I) {
-           auto *P = new TFormTextProbe(&Root);
-           P->SetName(QStringLiteral("P%1").arg(I));
-           P->SetParent(Parent);
-           Parent = P;
-         }
-       },
-       "P64: objects nested deeper than 64"},
+      {"nesting", [](TFormTextRoot &Root) { NestProbes(Root, 64); }, "P64: objects nested deeper than 64"},
   };
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -321,14 +324,7 @@ TEST_F(FormTextWrite, RefusesToWriteWhatCouldNotBeReadBack) {
 TEST_F(FormTextWrite, WritesUpToTheReadersLimits) {
   TFormTextRoot Root(nullptr);
   Root.SetName(QStringLiteral("Root1"));
-  TWinControl *Parent = &Root;
-  for (int I = 1; I < 64; ++I) {
-    auto *P = new TFormTextProbe(&Root);
-    P->SetName(QStringLiteral("P%1").arg(I));
-    P->SetParent(Parent);
-    Parent = P;
-  }
-  auto *Last = static_cast<TFormTextProbe *>(Parent);
+  TFormTextProbe *Last = NestProbes(Root, 63);
   Last->SetText(QString(1 << 20, u'a'));
   Last->Items()->SetStrings(QStringList(65536, QString()));
   Last->Picture()->SetData(QByteArray(1 << 22, '\1'));
