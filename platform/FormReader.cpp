@@ -1,3 +1,5 @@
+// Reading a stored form: objects, properties and references, one token ahead
+// of the lexer, into a root that already exists.
 #include "FormLexer.h"
 #include "FormValues.h"
 

@@ -20,7 +20,12 @@
 // What a class stores is declared beside its Q_PROPERTYs: STORED false is
 // never written; Q_CLASSINFO("default P", "<value as written>") omits a value
 // equal to it (a property without one is always written);
-// Q_CLASSINFO("stored P", "!Q") writes P only while the boolean Q is False.
+// Q_CLASSINFO("stored P", "!Q") writes P only while the boolean Q is False;
+// Q_CLASSINFO("range P", "Min..Max") holds an integer to narrower limits than
+// its type's (coordinates and sizes are 16-bit), in reading and in writing.
+//
+// The reader's lexer, the reader and the writer are the units FormLexer,
+// FormReader and FormWriter; FormValues holds what reader and writer share.
 //
 // Reading creates every nested object through the class registry
 // (RegisterClass, FindClass) with the root as owner; a control gets the

@@ -1,3 +1,5 @@
+// Writing a stored form: the root, its controls nested by parent and its other
+// components, each property in meta-object order; refused where a read would fail.
 #include "FormText.h"
 #include "FormValues.h"
 
