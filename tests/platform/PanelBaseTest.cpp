@@ -1,4 +1,6 @@
 #include "ExtCtrls.h"
+#include "FormText.h"
+#include "StdReg.h"
 #include "TestSupport.h"
 
 #include <QMetaProperty>
@@ -130,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(PanelBase, BasePainting,
                                            BaseCase{"HugeBorderThenBevel", bvRaised, INT_MAX, bvLowered, 1, clTeal},
                                            BaseCase{"HugeBevelsBothSides", bvLowered, 0, bvRaised, INT_MAX - 1, clBtnFace}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The same from a stored form of three lines, as a 400 x 200 panel: bevel and
+// border rings up to the middle, nothing past it, no overflow and no loop of
+// 2^31 rings.
+TEST(PanelBase, HugeWidthsFromAStoredFormPaintRingsOnly) {
+  RegisterStandardClasses();
+  for (const char *Widths : {"  BevelWidth = 2147483647\n", "  BevelInner = bvLowered\n  BorderWidth = 2147483647\n"}) {
+    TPanel Panel(nullptr);
+    ReadComponentText(QStringLiteral("object Panel1: TPanel\n  Width = 400\n  Height = 200\n%1end\n").arg(QLatin1String(Widths)),
+                      &Panel);
+    EXPECT_EQ(TestSupport::Grab(Panel.Handle()), ComposeBase(400, 200, bvRaised, Panel.BorderWidth(), Panel.BevelInner(),
+                                                             Panel.BevelWidth(), ToQColor(clBtnFace)))
+        << Widths;
+  }
+}
 
 // Bevels past the middle leave the caption an inside-out rectangle: nothing to
 // draw it in, and no arithmetic on its width (it overflowed placing the text).
