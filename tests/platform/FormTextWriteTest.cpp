@@ -298,7 +298,7 @@ TEST_F(FormTextWrite, RefusesToWriteWhatCouldNotBeReadBack) {
        "Probe1.Items.Strings: a string of 1048577 characters, longer than 1048576"},
       {"binary", [&](TFormTextRoot &Root) { Probe(Root)->Picture()->SetData(QByteArray((1 << 22) + 1, '\0')); },
        "Probe1.Picture.Data: 4194305 bytes of binary data, more than 4194304"},
-      {"enumeration", [&](TFormTextRoot &Root) { Probe(Root)->SetCut(TBevelCut(7)); }, "Probe1.Cut: 7 is no TBevelCut value"},
+      {"enumeration", [&](TFormTextRoot &Root) { Probe(Root)->SetCut(TBevelCut(3)); }, "Probe1.Cut: 3 is no TBevelCut value"},
       {"components",
        [](TFormTextRoot &Root) {
          for (int I = 0; I < 4097; ++I) new TFormTextPlain(&Root);
