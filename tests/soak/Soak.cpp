@@ -117,7 +117,9 @@ int main(int argc, char **argv) {
               KiB(AfterRepaints), KiB(AfterRepaints - BeforeRepaints),
               Repaints ? KiB(AfterRepaints - BeforeRepaints) / Repaints : 0.0);
 
-  const qint64 Growth = AfterRepaints - Settled;
+  // What the cycles kept and what the repaints kept; the box made for the
+  // repaints is no growth of either.
+  const qint64 Growth = (AfterCycles - Settled) + (AfterRepaints - BeforeRepaints);
   std::printf("%s: %.0f KiB growth after cycle %d (limit %.0f KiB)\n", Growth > Limit ? "FAILED" : "passed",
               KiB(Growth), SettleCycles, KiB(Limit));
   return Growth > Limit ? 1 : 0;
