@@ -37,6 +37,24 @@
 // an ordinal that names no value of its enumeration stores nothing.
 // While HintAsLabel is on, each child's accessible name is its hint, unless
 // the program gave the child an accessible name of its own.
+//
+// The effects' light and shade copies are drawn in clBtnHighlight and
+// clBtnShadow, and they show only if they stand out from the face beneath
+// them, on whatever theme the desktop has. So the platform resolves those two
+// with clBtnFace as one set (ColorToRGB): the light copy is always lighter
+// than the face and the shade copy darker, never the other way round, each at
+// least 1.4:1 from it (contrast as WCAG measures it), enough for a one-pixel
+// offset to be seen at 1x. The theme's own edge colours are kept where they do
+// that, and swapped where the theme has them inverted (some dark schemes name
+// the darker one the light edge); one that does not stand out is made from
+// the face, 1.5:1 from it toward white or black. Where the face itself is so
+// close to white (the light default themes) or black that nothing lighter or
+// darker could stand out, it is toned toward mid-grey just enough to leave
+// 1.4:1 of room, keeping its hue, as the classic 3D look set its face between
+// white and black; forms show the same face, so the panel does not stand out
+// from its window. Bevels use the same colours and so follow the same rule.
+// The copies are measured against the face, so a panel given a Color of its
+// own that is near white or black can still hide them.
 class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_OBJECT
   Q_PROPERTY(bool About READ About WRITE SetAbout)

@@ -8,9 +8,13 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMetaEnum>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,16 +34,42 @@ const TNamedColor TextColors[] = {
     {"Blue", clBlue},   {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite},
 };
 
+// The sizes the list offers; any other whole size can be typed.
 const int PointSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+// The largest size that can be typed: the one whose character height in
+// pixels still fits the 16 bits a font height has on the old platform.
+constexpr int LargestPointSize = 32767 * 72 / 96;
 
 // Index = bold * 2 + italic.
 const char *const StyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
 
-QLabel *BuddyLabel(const char *Text, QWidget *Buddy) {
+// A label whose "&" letter (Alt and the letter) focuses Buddy; Buddy and the
+// widgets in Named are announced by screen readers with the label's text.
+QLabel *BuddyLabel(const char *Text, QWidget *Buddy, std::initializer_list<QWidget *> Named = {}) {
   auto *Label = new QLabel(QString::fromLatin1(Text));
   Label->setTextFormat(Qt::PlainText);
   Label->setBuddy(Buddy);
+  QString Name = Label->text();
+  Name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  Buddy->setAccessibleName(Name);
+  for (QWidget *W : Named) W->setAccessibleName(Name);
   return Label;
+}
+
+// What the colour box calls a colour that is not one of its own: a system
+// colour by its name ("Window Text"), any other by its red, green and blue.
+QString ColorName(TColor Color) {
+  if (Color < 0) {
+    const QMetaEnum Names = QMetaEnum::fromType<TColor>();
+    if (const char *Key = Names.valueToKey(int(Color))) {
+      QString Name = QString::fromLatin1(Key).mid(2);  // without "cl"
+      Name.replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")), QStringLiteral(" "));
+      Name.replace(QStringLiteral("Btn"), QStringLiteral("Button"));
+      return Name;
+    }
+  }
+  const QColor C = ToQColor(Color);
+  return QStringLiteral("Custom (%1, %2, %3)").arg(C.red()).arg(C.green()).arg(C.blue());
 }
 
 // The dialog window: lists of faces, styles and sizes, the effects, a sample.
@@ -53,23 +83,29 @@ public:
     setWindowTitle(QStringLiteral("Font"));
     FChoice->Assign(Owner.Font());
 
+    // Face and size each have a box to type into above their list, as the
+    // style, which only the list offers, has not.
     auto *Grid = new QGridLayout(this);
-    QListWidget *Faces = FaceList();
+    auto *FaceEdit = NewEdit("FaceEdit");
+    QListWidget *Faces = FaceList(FaceEdit);
     QListWidget *Styles = StyleList();
-    QListWidget *Sizes = SizeList(Owner);
-    Grid->addWidget(BuddyLabel("&Font:", Faces), 0, 0);
-    Grid->addWidget(Faces, 1, 0);
+    auto *SizeEdit = NewEdit("SizeEdit");
+    QListWidget *Sizes = SizeList(Owner, SizeEdit);
+    Grid->addWidget(BuddyLabel("&Font:", FaceEdit, {Faces}), 0, 0);
+    Grid->addWidget(FaceEdit, 1, 0);
+    Grid->addWidget(Faces, 2, 0);
     Grid->addWidget(BuddyLabel("Font st&yle:", Styles), 0, 1);
-    Grid->addWidget(Styles, 1, 1);
-    Grid->addWidget(BuddyLabel("&Size:", Sizes), 0, 2);
-    Grid->addWidget(Sizes, 1, 2);
+    Grid->addWidget(Styles, 2, 1);
+    Grid->addWidget(BuddyLabel("&Size:", SizeEdit, {Sizes}), 0, 2);
+    Grid->addWidget(SizeEdit, 1, 2);
+    Grid->addWidget(Sizes, 2, 2);
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
     Buttons->setObjectName(QStringLiteral("Buttons"));
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    Grid->addWidget(Buttons, 0, 3, 2, 1, Qt::AlignTop);
-    if (FOptions.testFlag(fdEffects)) Grid->addWidget(Effects(), 2, 0);
-    Grid->addWidget(Sample(), 2, 1, 1, 2);
+    Grid->addWidget(Buttons, 0, 3, 3, 1, Qt::AlignTop);
+    if (FOptions.testFlag(fdEffects)) Grid->addWidget(Effects(), 3, 0);
+    Grid->addWidget(Sample(), 3, 1, 1, 2);
 
     connect(FChoice, &TFont::Changed, this, &TFontDialogWindow::ShowSample);
     ShowSample();
@@ -82,6 +118,36 @@ private:
     auto *List = new QListWidget;
     List->setObjectName(QString::fromLatin1(Name));
     return List;
+  }
+
+  static QLineEdit *NewEdit(const char *Name) {
+    auto *Edit = new QLineEdit;
+    Edit->setObjectName(QString::fromLatin1(Name));
+    return Edit;
+  }
+
+  // Edit shows the item the user picks from List; what the user types
+  // selects the first item it matches by Match (or nothing), without changing the text.
+  static void Pair(QLineEdit *Edit, QListWidget *List, Qt::MatchFlag Match) {
+    // Selected, so that typing replaces it.
+    if (List->currentItem() && !List->selectedItems().isEmpty()) {
+      Edit->setText(List->currentItem()->text());
+      Edit->selectAll();
+    }
+    connect(List, &QListWidget::itemClicked, Edit, [Edit](QListWidgetItem *Item) { Edit->setText(Item->text()); });
+    connect(List, &QListWidget::currentItemChanged, Edit, [Edit, List](QListWidgetItem *Item) {
+      if (Item && List->hasFocus()) Edit->setText(Item->text());
+    });
+    connect(Edit, &QLineEdit::textEdited, List, [List, Match](const QString &Text) {
+      const QSignalBlocker Quiet(List);
+      const QList<QListWidgetItem *> Found = List->findItems(Text.trimmed(), Match);
+      if (Text.trimmed().isEmpty() || Found.isEmpty()) {
+        List->clearSelection();
+        return;
+      }
+      List->setCurrentItem(Found.first());
+      List->scrollToItem(Found.first());
+    });
   }
 
   // Fills List, selects the row Current unless Option says not to, and passes
@@ -98,7 +164,7 @@ private:
     });
   }
 
-  QListWidget *FaceList() {
+  QListWidget *FaceList(QLineEdit *Edit) {
     QListWidget *List = NewList("FaceList");
     QStringList Faces;
     for (const QString &Family : QFontDatabase::families()) {
@@ -114,6 +180,16 @@ private:
     });
     Offer(List, Faces, int(Current - Faces.cbegin()), fdNoFaceSel,
           [this, Faces](int Row) { FChoice->SetName(Faces[Row]); });
+    Pair(Edit, List, Qt::MatchStartsWith);
+    // A typed face is taken as typed, in the spelling of the list where it is there.
+    connect(Edit, &QLineEdit::textEdited, this, [this, Faces](const QString &Text) {
+      const QString Face = Text.trimmed();
+      if (Face.isEmpty()) return;
+      const auto Known = std::find_if(Faces.cbegin(), Faces.cend(), [&](const QString &F) {
+        return F.compare(Face, Qt::CaseInsensitive) == 0;
+      });
+      FChoice->SetName(Known == Faces.cend() ? Face : *Known);
+    });
     return List;
   }
 
@@ -132,7 +208,7 @@ private:
     return List;
   }
 
-  QListWidget *SizeList(const TFontDialog &Owner) {
+  QListWidget *SizeList(const TFontDialog &Owner, QLineEdit *Edit) {
     QListWidget *List = NewList("SizeList");
     const bool Limited = FOptions.testFlag(fdLimitSize);
     const auto Allowed = [&](int Size) {
@@ -150,6 +226,14 @@ private:
     const auto Found = std::find(Sizes.begin(), Sizes.end(), Current);
     Offer(List, Items, Found == Sizes.end() ? -1 : int(Found - Sizes.begin()), fdNoSizeSel,
           [this, Sizes](int Row) { FChoice->SetSize(Sizes[size_t(Row)]); });
+    // Any whole size can be typed, within the limits when fdLimitSize sets them.
+    const int Least = Limited && Owner.MinFontSize() > 0 ? Owner.MinFontSize() : 1;
+    const int Most = Limited && Owner.MaxFontSize() > 0 ? std::min(Owner.MaxFontSize(), LargestPointSize) : LargestPointSize;
+    Edit->setValidator(new QIntValidator(Least, Most, Edit));
+    Pair(Edit, List, Qt::MatchExactly);
+    connect(Edit, &QLineEdit::textEdited, this, [this, Edit](const QString &) {
+      if (Edit->hasAcceptableInput()) FChoice->SetSize(Edit->text().toInt());
+    });
     return List;
   }
 
@@ -176,8 +260,8 @@ private:
       Colors->addItem(QIcon(Swatch), Name, int(Color));
     };
     for (const TNamedColor &C : TextColors) AddColor(QString::fromLatin1(C.Name), C.Color);
-    // A colour outside the list, a system colour say, is kept as it is.
-    if (Colors->findData(int(FChoice->Color())) < 0) AddColor(QStringLiteral("Custom"), FChoice->Color());
+    // A colour outside the list, a system colour say, is kept as it is, and named.
+    if (Colors->findData(int(FChoice->Color())) < 0) AddColor(ColorName(FChoice->Color()), FChoice->Color());
     Colors->setCurrentIndex(Colors->findData(int(FChoice->Color())));
     connect(Colors, &QComboBox::currentIndexChanged, this,
             [this, Colors](int Index) { FChoice->SetColor(TColor(Colors->itemData(Index).toInt())); });

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -125,6 +126,7 @@ void TRadioGroup::UpdateButtons() {
   for (int I = int(FButtons->buttons().size()) - 1; I >= Count; --I) delete FButtons->button(I);
   for (int I = int(FButtons->buttons().size()); I < Count; ++I) {
     auto *Button = new QRadioButton(Handle());
+    Button->installEventFilter(this);
     FButtons->addButton(Button, I);
     Button->show();
   }
@@ -144,6 +146,45 @@ void TRadioGroup::ShowItemIndex() {
     Checked->setChecked(false);
     FButtons->setExclusive(true);
   }
+  UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop() {
+  const int Count = int(FButtons->buttons().size());
+  const int Stop = FItemIndex >= 0 && FItemIndex < Count ? FItemIndex : 0;
+  for (int I = 0; I < Count; ++I) FButtons->button(I)->setFocusPolicy(I == Stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TRadioGroup::ArrowKey(int Index, int Key) {
+  const int Count = int(FButtons->buttons().size());
+  int Step = 0;
+  if (Key == Qt::Key_Up || Key == Qt::Key_Left) Step = -1;
+  if (Key == Qt::Key_Down || Key == Qt::Key_Right) Step = 1;
+  if (Step == 0 || Count == 0) return false;
+  // The next item that can take the focus, round the ends; none moves nothing.
+  for (int Tried = 1; Tried <= Count; ++Tried) {
+    const int Next = ((Index + Step * Tried) % Count + Count) % Count;
+    QAbstractButton *Button = FButtons->button(Next);
+    if (!Button->isEnabled() || Button->isHidden()) continue;
+    Button->setFocus(Qt::OtherFocusReason);
+    if (Next != FItemIndex) {
+      FItemIndex = Next;
+      ShowItemIndex();
+      Click();
+    }
+    return true;
+  }
+  return true;
+}
+
+bool TRadioGroup::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    const int Index = FButtons->id(qobject_cast<QAbstractButton *>(Watched));
+    const auto *Key = static_cast<QKeyEvent *>(Event);
+    if (Index >= 0 && (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ArrowKey(Index, Key->key()))
+      return true;
+  }
+  return TWinControl::eventFilter(Watched, Event);
 }
 
 void TRadioGroup::ArrangeButtons() {
@@ -160,6 +201,7 @@ void TRadioGroup::ArrangeButtons() {
 void TRadioGroup::ButtonClicked(int Index) {
   if (Index == FItemIndex) return;
   FItemIndex = Index;
+  UpdateTabStop();
   Click();
 }
 

@@ -130,6 +130,9 @@ ORVEL_PLATFORM_EXPORT std::vector<TRect> RadioButtonBounds(int Count, int Column
 // selected. The buttons fill the client area below the caption in equal rows,
 // 8 pixels in from the left edge and 2 from the right. OnClick runs when the user selects another item (by mouse or
 // keyboard), not when code sets ItemIndex.
+// The group is one stop in the tab order: Tab lands on the selected item (the
+// first when none is), and the arrow keys move to the previous or next item,
+// round from the last to the first, and select it.
 class ORVEL_PLATFORM_EXPORT TRadioGroup : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
@@ -179,10 +182,15 @@ protected:
   void TextChanged() override;
   void FontChanged() override;
   void Resized() override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
   void UpdateButtons();
   void ShowItemIndex();
+  // Only the selected button (or the first) takes the focus by Tab.
+  void UpdateTabStop();
+  // An arrow key on the button at Index; true when it moved the selection.
+  bool ArrowKey(int Index, int Key);
   void ArrangeButtons();
   void ButtonClicked(int Index);
 

@@ -1,40 +1,80 @@
 #include "Forms.h"
 
 #include "FormText.h"
-#include "StdCtrls.h"
 #include "StdReg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// The first visible, enabled button on Parent or inside it that Match accepts.
+// The first visible, enabled push button on Parent or inside it that Match
+// accepts. Buttons are known by their push-button widget and their published
+// Default and Cancel, not by class: the button unit sits above this one (a
+// click sets its form's ModalResult), and the dependency points only that way.
 template <class TMatch>
-TButton *FindButton(const TWinControl *Parent, TMatch Match) {
+TControl *FindButton(const TWinControl *Parent, TMatch Match) {
   for (int I = 0; I < Parent->ControlCount(); ++I) {
     TControl *Control = Parent->Controls(I);
-    if (auto *Button = qobject_cast<TButton *>(Control)) {
-      if (Button->Handle()->isVisible() && Button->Handle()->isEnabled() && Match(Button)) return Button;
+    if (qobject_cast<const QPushButton *>(Control->Handle())) {
+      if (Control->Handle()->isVisible() && Control->Handle()->isEnabled() && Match(Control)) return Control;
     } else if (auto *Container = qobject_cast<TWinControl *>(Control)) {
-      if (TButton *Found = FindButton(Container, Match)) return Found;
+      if (TControl *Found = FindButton(Container, Match)) return Found;
     }
   }
   return nullptr;
 }
 
+// Marks a form's widget with its form, for the accessibility factory.
+constexpr char FormProperty[] = "_orvel_form";
+
+// A form as screen readers see it: a window, or a dialog (modal while it is
+// shown modally), so that they announce it as such and read its texts when
+// it opens, rather than a plain container.
+class TFormAccessible : public QAccessibleWidget {
+public:
+  TFormAccessible(QWidget *Widget, const TForm *Form) : QAccessibleWidget(Widget), FForm(Form) {}
+  QAccessible::Role role() const override {
+    return FForm && FForm->IsDialogWindow() ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State State = QAccessibleWidget::state();
+    if (widget()->isModal() && widget()->isVisible()) State.modal = true;
+    return State;
+  }
+
+private:
+  QPointer<const TForm> FForm;
+};
+
+QAccessibleInterface *FormAccessibleFactory(const QString &, QObject *Object) {
+  if (!Object || !Object->isWidgetType()) return nullptr;
+  const auto *Form = qobject_cast<const TForm *>(Object->property(FormProperty).value<QObject *>());
+  return Form && Form->Handle() == Object ? new TFormAccessible(static_cast<QWidget *>(Object), Form) : nullptr;
+}
+
 }  // namespace
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
+  static const bool FactoryInstalled = [] {
+    QAccessible::installFactory(FormAccessibleFactory);
+    return true;
+  }();
+  (void)FactoryInstalled;
+  Handle()->setProperty(FormProperty, QVariant::fromValue<QObject *>(this));
   SetVisible(false);
   SetColor(clBtnFace);
   ApplyBorderStyle();
@@ -51,8 +91,12 @@ void TForm::SetBorderStyle(TBorderStyle Value) {
   ApplyBorderStyle();
 }
 
+bool TForm::IsDialogWindow() const {
+  return FBorderStyle == bsDialog && Application->MainForm() && Application->MainForm() != this;
+}
+
 void TForm::ApplyBorderStyle() {
-  Qt::WindowFlags Flags = Qt::Window;
+  Qt::WindowFlags Flags = IsDialogWindow() ? Qt::Dialog : Qt::Window;
   if (FBorderStyle == bsDialog)
     Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
              Qt::MSWindowsFixedSizeDialogHint;
@@ -88,11 +132,29 @@ void TForm::ApplyPosition() {
   SetBounds(Area.x() + (Area.width() - Width()) / 2, Area.y() + (Area.height() - Height()) / 2, Width(), Height());
 }
 
+void TForm::ApplyWindowKind() {
+  // The main form may have come after this one was made.
+  if (Handle()->windowType() != (IsDialogWindow() ? Qt::Dialog : Qt::Window)) ApplyBorderStyle();
+  if (!IsDialogWindow()) return;
+  // Native windows for both, so the window manager learns whose dialog it is.
+  Handle()->winId();
+  Application->MainForm()->Handle()->winId();
+  Handle()->windowHandle()->setTransientParent(Application->MainForm()->Handle()->windowHandle());
+}
+
 void TForm::SetVisible(bool Value) {
   if (!Handle()) return TControl::SetVisible(Value);
-  if (Value && !Handle()->isVisible()) ApplyPosition();
+  if (Value && !Handle()->isVisible()) {
+    ApplyWindowKind();
+    ApplyPosition();
+    ShowColor();  // the theme may have changed while the window was away
+  }
   TControl::SetVisible(Value);
   Handle()->setVisible(Value);
+  // The focused control shows its focus frame from the start, not only once
+  // the keyboard has moved the focus: Enter or Space acts on it at once, so
+  // the user must see where it is. (Showing a window clears the mark.)
+  if (Value) Handle()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (Value && FActiveControl) FActiveControl->SetFocus();
 }
 
@@ -136,13 +198,13 @@ void TForm::LoadForm(const QString &ResourcePath) {
 
 bool TForm::DialogKey(const QKeyEvent *Key) {
   if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  TButton *Button = nullptr;
+  TControl *Button = nullptr;
   if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) {
     const QWidget *Focus = QApplication::focusWidget();
-    Button = FindButton(this, [Focus](const TButton *B) { return B->Handle() == Focus; });
-    if (!Button) Button = FindButton(this, [](const TButton *B) { return B->Default(); });
+    Button = FindButton(this, [Focus](const TControl *B) { return B->Handle() == Focus; });
+    if (!Button) Button = FindButton(this, [](const TControl *B) { return B->property("Default").toBool(); });
   } else if (Key->key() == Qt::Key_Escape) {
-    Button = FindButton(this, [](const TButton *B) { return B->Cancel(); });
+    Button = FindButton(this, [](const TControl *B) { return B->property("Cancel").toBool(); });
   }
   if (!Button) return false;
   Button->Click();
@@ -157,10 +219,32 @@ bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
       Close();
       return true;
     }
+    // A new theme: the face is resolved again. The window hears of it as a
+    // change of its own palette (ShowColor's own change comes back the same
+    // way, and finds the colour already shown).
+    if (Event->type() == QEvent::ApplicationPaletteChange || Event->type() == QEvent::PaletteChange) ShowColor();
     // Keys the focused control left unused come up to the form.
     if (Event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent *>(Event))) return true;
   }
   return TWinControl::eventFilter(Watched, Event);
+}
+
+void TForm::ColorChanged() {
+  TWinControl::ColorChanged();
+  ShowColor();
+}
+
+void TForm::ShowColor() {
+  // A fixed colour the control has set already; a system colour, clBtnFace
+  // above all, is not the theme's window colour as it stands but what the
+  // 3D rules make of it (toned on the light themes), which panels paint with.
+  if (!Handle() || Color() >= 0) return;
+  const QPalette::ColorRole Background = Handle()->backgroundRole();
+  const QColor Shown = ToQColor(Color());
+  QPalette Palette = Handle()->palette();
+  if (Palette.color(Background) == Shown && Palette.isBrushSet(QPalette::Active, Background)) return;
+  Palette.setColor(Background, Shown);
+  Handle()->setPalette(Palette);
 }
 
 void TForm::TextChanged() {

@@ -88,6 +88,11 @@ public:
   TModalResult ShowModal();
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value);
+  // A dialog-framed form other than the main form is a dialog window: kept
+  // above the main form as its transient and left off task bars, and a
+  // dialog (modal while shown modally) to screen readers. Other forms are
+  // top-level windows of their own.
+  bool IsDialogWindow() const;
 
   // After the stored form has been read, from LoadForm.
   TNotifyEvent OnCreate;
@@ -99,10 +104,16 @@ protected:
   void LoadForm(const QString &ResourcePath);
 
   void TextChanged() override;
+  void ColorChanged() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // The window's background in Color, a system colour resolved as the
+  // form's panels paint it, so that the two agree.
+  void ShowColor();
   void ApplyBorderStyle();
+  // Makes the window a dialog of the main form's, or a window of its own, as IsDialogWindow says.
+  void ApplyWindowKind();
   void FixSize(int AWidth, int AHeight);
   void ApplyPosition();
   // Enter and Escape: true when a button took the key.

@@ -83,6 +83,94 @@ QRect ToQRect(const TRect &R) {
   return QRect(QPoint(Pull(R.Left), Pull(R.Top)), QPoint(Pull(R.Right) - 1, Pull(R.Bottom) - 1));
 }
 
+// --- The 3D colours: face, light edge and shade ---
+//
+// Raised and sunken looks (bevels, the etched and embossed label texts) need
+// an edge lighter than the face and one darker than it, far enough apart to be
+// seen. Themes do not promise that: light themes put white edges on a face
+// that is nearly white already, and some dark themes name the darker of their
+// two edge colours the light one. So the three are resolved together: the
+// face, then each edge at least MinEdgeContrast from it on its own side.
+
+// The least contrast (as WCAG measures it) at which a one-pixel edge or a
+// text copy still shows against the face; where a colour must be made, a
+// little more, if there is room.
+constexpr double MinEdgeContrast = 1.4;
+constexpr double MadeEdgeContrast = 1.5;
+
+double Linear(int Channel) {
+  const double V = Channel / 255.0;
+  return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor &C) {
+  return 0.2126 * Linear(C.red()) + 0.7152 * Linear(C.green()) + 0.0722 * Linear(C.blue());
+}
+
+double Contrast(const QColor &A, const QColor &B) {
+  const double La = Luminance(A), Lb = Luminance(B);
+  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// From, moved toward To by Step of 255 parts, in each channel.
+QColor Mix(const QColor &From, const QColor &To, int Step) {
+  const auto Channel = [Step](int A, int B) { return A + ((B - A) * Step + (B > A ? 127 : -127)) / 255; };
+  return QColor(Channel(From.red(), To.red()), Channel(From.green(), To.green()), Channel(From.blue(), To.blue()));
+}
+
+// The first colour on the way from From to To (To itself at the latest) that
+// Good accepts; the steps are whole, so the result is exactly what is drawn.
+template <class TGood>
+QColor Toward(const QColor &From, const QColor &To, TGood Good) {
+  for (int Step = 0; Step < 255; ++Step)
+    if (const QColor C = Mix(From, To, Step); Good(C)) return C;
+  return To;
+}
+
+struct T3DColors {
+  QColor Face, Light, Shade;
+};
+
+T3DColors Resolve3DColors(const QPalette &Palette) {
+  const QColor White(255, 255, 255), Black(0, 0, 0);
+  // A face so light (or dark) that not even white (black) stands out from it
+  // is toned toward mid-grey just far enough to make room, keeping its hue.
+  QColor Face = Palette.color(QPalette::Active, QPalette::Button);
+  if (Contrast(Face, White) < MinEdgeContrast)
+    Face = Toward(Face, Black, [&](const QColor &C) { return Contrast(C, White) >= MinEdgeContrast; });
+  else if (Contrast(Face, Black) < MinEdgeContrast)
+    Face = Toward(Face, White, [&](const QColor &C) { return Contrast(C, Black) >= MinEdgeContrast; });
+  const double FaceLuminance = Luminance(Face);
+
+  // The theme's own edge colours, the lighter one as the light edge, kept
+  // when they stand out from the face; otherwise made from the face.
+  QColor Light = Palette.color(QPalette::Active, QPalette::Light);
+  QColor Shade = Palette.color(QPalette::Active, QPalette::Dark);
+  if (Luminance(Light) < Luminance(Shade)) std::swap(Light, Shade);
+  const auto Stands = [&](const QColor &C, bool Lighter, double Wanted) {
+    return (Luminance(C) > FaceLuminance) == Lighter && Contrast(C, Face) >= Wanted;
+  };
+  if (!Stands(Light, true, MinEdgeContrast))
+    Light = Toward(Face, White, [&](const QColor &C) { return Stands(C, true, MadeEdgeContrast); });
+  if (!Stands(Shade, false, MinEdgeContrast))
+    Shade = Toward(Face, Black, [&](const QColor &C) { return Stands(C, false, MadeEdgeContrast); });
+  return {Face, Light, Shade};
+}
+
+// Painting asks for these colours for every label and bevel; the palette
+// rarely changes, so the last answer is kept.
+const T3DColors &ThreeDColors(const QPalette &Palette) {
+  thread_local qint64 Key = 0;
+  thread_local QPalette Last;
+  thread_local T3DColors Colors;
+  if (Key == 0 || Palette.cacheKey() != Key) {
+    Colors = Resolve3DColors(Palette);
+    Key = Palette.cacheKey();
+    Last = Palette;  // holds the key's palette, so the key is not reused for another
+  }
+  return Colors;
+}
+
 }  // namespace
 
 TColor ColorToRGB(TColor Color) {
@@ -94,6 +182,12 @@ TColor ColorToRGB(TColor Color, const QPalette &Palette) {
   if (Color >= 0) return Color;
   const int Index = -(int(Color) + 1);
   if (Index >= int(std::size(SystemColors))) return clBlack;
+  switch (Color) {
+    case clBtnFace: return FromQColor(ThreeDColors(Palette).Face);
+    case clBtnHighlight: return FromQColor(ThreeDColors(Palette).Light);
+    case clBtnShadow: return FromQColor(ThreeDColors(Palette).Shade);
+    default: break;
+  }
   const TSystemColor &S = SystemColors[Index];
   return FromQColor(Palette.color(S.Group, S.Role));
 }

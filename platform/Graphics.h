@@ -85,6 +85,14 @@ using enum Graphics::TAlignment;
 
 inline TColor RGB(int R, int G, int B) { return TColor((R & 0xFF) | (G & 0xFF) << 8 | (B & 0xFF) << 16); }
 // A system colour resolved from the application's palette; RGB values pass through.
+// The 3D colours clBtnFace, clBtnHighlight and clBtnShadow resolve as a set, so
+// raised things never look sunken: the light edge is always lighter than the
+// face and the shade darker, each at least 1.4:1 from it (contrast as WCAG
+// measures it). The theme's colours are kept where they do that, its two edge
+// colours swapped where it has them the wrong way round; an edge that does not
+// stand out is made from the face, 1.5:1 from it toward white or black; and a
+// face too near white or black for any edge to show is toned toward mid-grey
+// just far enough to leave 1.4:1 of room.
 ORVEL_PLATFORM_EXPORT TColor ColorToRGB(TColor Color);
 // The same against a given palette (a widget's own).
 ORVEL_PLATFORM_EXPORT TColor ColorToRGB(TColor Color, const QPalette &Palette);

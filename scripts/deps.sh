@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev
   python3 dpkg-dev file lintian desktop-file-utils appstream
   qt6-tools-dev

@@ -1,12 +1,12 @@
 // What a screen reader and a dark desktop make of the demo.
 #include "DemoForms.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
 
-#include <cmath>
 
 namespace {
 
@@ -53,16 +53,7 @@ TEST_F(DemoForms, KeyboardReachesEveryControlInTabOrder) {
   frmMain->Close();
 }
 
-double Luminance(const QColor &C) {
-  auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-  return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-}
-
-// The contrast ratio of two colours, 1 (none) to 21 (black on white).
-double Contrast(const QColor &A, const QColor &B) {
-  const double L1 = Luminance(A), L2 = Luminance(B);
-  return (std::max(L1, L2) + 0.05) / (std::min(L1, L2) + 0.05);
-}
+using TestSupport::Contrast;
 
 class DarkDesktop : public DemoForms {
 protected:

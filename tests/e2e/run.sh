@@ -26,6 +26,13 @@ echo "Above changed the labels"
 click "$MAIN" $BUTTON_INFORMATION
 ABOUT=$(find_window About) || fail "Information opened no window titled About"
 echo "About box: $ABOUT"
+# A dialog of the main window, which a task bar does not list as a window of its own.
+transient=$(xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -o '0x[0-9a-fA-F]*')
+[ -n "$transient" ] && [ "$((transient))" -eq "$MAIN" ] ||
+  fail "the About box is not a transient of the main window: $(xprop -id "$ABOUT" WM_TRANSIENT_FOR)"
+xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+  fail "the About box is not a dialog window: $(xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE)"
+echo "the About box is a dialog of the main window"
 click "$ABOUT" $BUTTON_ABOUT_OK
 wait_until 5 window_gone About || fail "OK left the About box open"
 echo "OK closed the About box"

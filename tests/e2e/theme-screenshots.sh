@@ -2,8 +2,8 @@
 # Takes the README's pictures of ORVEL on a dark desktop and at twice the
 # pixel density, from the real program in a private X server.
 #   theme-screenshots.sh <path to ORVEL> [output folder, docs/images by default]
-# The dark desktop is a KDE colour scheme, which Qt reads through its built-in
-# KDE platform theme, as it would on a Plasma desktop.
+# The dark desktop is the KDE colour scheme in resources/dark-theme, which Qt
+# reads through its built-in KDE platform theme, as it would on a Plasma desktop.
 set -uo pipefail
 ORVEL=$1
 OUT=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/images}
@@ -22,22 +22,7 @@ shoot_main() {
 
 start_x
 
-mkdir -p "$E2E_TMP/config"
-cat >"$E2E_TMP/config/kdeglobals" <<'SCHEME'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-[Colors:Window]
-BackgroundNormal=42,46,50
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-SCHEME
-XDG_CONFIG_HOME="$E2E_TMP/config" KDE_SESSION_VERSION=5 QT_QPA_PLATFORMTHEME=kde start_orvel "$ORVEL"
+dark_theme start_orvel "$ORVEL"
 shoot_main dark
 
 QT_SCALE_FACTOR=2 start_orvel "$ORVEL"

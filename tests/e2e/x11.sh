@@ -110,3 +110,9 @@ wait_orvel_exit() {
   ORVEL_RC=$?
   ORVEL_PID=""
 }
+
+# Runs "$@" in the dark KDE colour scheme of resources/dark-theme, which Qt
+# reads through its built-in KDE platform theme.
+dark_theme() {
+  XDG_CONFIG_HOME="$E2E_DIR/../../resources/dark-theme" KDE_SESSION_VERSION=5 QT_QPA_PLATFORMTHEME=kde "$@"
+}

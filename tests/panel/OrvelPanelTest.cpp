@@ -168,6 +168,8 @@ TEST_F(FreePanel, TextIsInThePalettesForegroundColour) {
 // The effects' copies take the panel's own palette, not the application's.
 TEST_F(FreePanel, EffectCopiesTakeThePanelsPalette) {
   QPalette Own = Panel.palette();
+  // A mid-grey face, which both edge colours stand out from, so they are used as they are.
+  Own.setColor(QPalette::Button, QColor(128, 128, 128));
   Own.setColor(QPalette::Light, QColor(0, 200, 0));
   Own.setColor(QPalette::Dark, QColor(0, 0, 200));
   Panel.setPalette(Own);

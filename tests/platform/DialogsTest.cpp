@@ -1,14 +1,18 @@
 #include "Dialogs.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -93,7 +97,7 @@ TEST_F(FontDialogTest, ListsOpenUnselectedUnderNoSizeSelAndNoStyleSel) {
     const QList<QListWidgetItem *> Face = Find<QListWidget>(Window, "FaceList")->selectedItems();
     EXPECT_EQ(Face.size(), 1);
     if (!Face.isEmpty()) EXPECT_EQ(Face[0]->text(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(Find<QComboBox>(Window, "ColorBox")->currentText(), QStringLiteral("Custom"));
+    EXPECT_EQ(Find<QComboBox>(Window, "ColorBox")->currentText(), QStringLiteral("Window Text"));
     ClickItem(Window, "SizeList", QStringLiteral("10"));
     Press(Window, QDialogButtonBox::Ok);
   });
@@ -118,6 +122,83 @@ TEST_F(FontDialogTest, EffectsOnlyWithFdEffectsAndSizesWithinTheLimits) {
   });
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(Sizes, (QStringList{"10", "11", "12", "14", "16", "18", "20"}));
+}
+
+// What the user types into the face or the size box, reached with its Alt
+// key as a keyboard user would, and accepts with Enter.
+struct TypedCase {
+  const char *Name;
+  Qt::Key Alt;  // Key_F: the face box, Key_S: the size box
+  const char *Typed;
+  const char *Face;
+  int Size;
+  bool Limited = false;  // fdLimitSize, 10 to 20 points
+};
+
+void PrintTo(const TypedCase &C, std::ostream *Out) { *Out << C.Name; }
+
+class TypedFont : public FontDialogTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedFont, ReachesTheChosenFont) {
+  const TypedCase &C = GetParam();
+  Dialog.SetOptions(fdEffects | fdNoSizeSel | fdNoStyleSel | (C.Limited ? fdLimitSize : TFontDialogOptions()));
+  Dialog.SetMinFontSize(C.Limited ? 10 : 0);
+  Dialog.SetMaxFontSize(C.Limited ? 20 : 0);
+  TestSupport::OnNextModal([&C](QWidget *Window) {
+    QTest::keyClick(Window, C.Alt, Qt::AltModifier);
+    QWidget *Box = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit *>(Box), nullptr) << "Alt did not reach a box to type into";
+    QTest::keyClicks(Box, QString::fromLatin1(C.Typed));
+    QTest::keyClick(Box, Qt::Key_Return);
+  });
+  EXPECT_TRUE(Dialog.Execute());
+  EXPECT_EQ(Dialog.Font()->Name(), QString::fromLatin1(C.Face));
+  EXPECT_EQ(Dialog.Font()->Size(), C.Size);
+  EXPECT_EQ(Dialog.Font()->Style(), TFontStyles(fsBold));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, TypedFont,
+    ::testing::Values(TypedCase{"SizeNotInTheList", Qt::Key_S, "13", "MS Sans Serif", 13},
+                      TypedCase{"SizeBelowTheList", Qt::Key_S, "7", "MS Sans Serif", 7},
+                      TypedCase{"SizeAboveTheList", Qt::Key_S, "300", "MS Sans Serif", 300},
+                      TypedCase{"SizeInTheList", Qt::Key_S, "12", "MS Sans Serif", 12},
+                      TypedCase{"SizeZeroIsRefused", Qt::Key_S, "0", "MS Sans Serif", 8},
+                      TypedCase{"LettersAreRefused", Qt::Key_S, "x", "MS Sans Serif", 8},
+                      TypedCase{"SizeWithinTheLimits", Qt::Key_S, "13", "MS Sans Serif", 13, true},
+                      TypedCase{"SizePastTheLimits", Qt::Key_S, "30", "MS Sans Serif", 8, true},
+                      TypedCase{"FaceInOtherCase", Qt::Key_F, "dejavu serif", "DejaVu Serif", 8},
+                      TypedCase{"FaceTheDesktopLacks", Qt::Key_F, "Orvel Test Face", "Orvel Test Face", 8}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// Screen readers announce the lists and the boxes by their labels, and the
+// colour box names a colour it has no entry for.
+TEST_F(FontDialogTest, ListsAreNamedByTheirLabelsAndTheColourByItsName) {
+  struct Named {
+    const char *Object, *Name;
+  };
+  const Named Expected[] = {{"FaceList", "Font:"}, {"FaceEdit", "Font:"}, {"StyleList", "Font style:"},
+                            {"SizeList", "Size:"}, {"SizeEdit", "Size:"}};
+  const std::pair<TColor, const char *> Colours[] = {{clWindowText, "Window Text"},
+                                                     {clBtnFace, "Button Face"},
+                                                     {RGB(1, 2, 3), "Custom (1, 2, 3)"},
+                                                     {clRed, "Red"}};
+  for (const auto &Row : Colours) {
+    const char *Name = Row.second;
+    Dialog.Font()->SetColor(Row.first);
+    TestSupport::OnNextModal([&](QWidget *Window) {
+      for (const Named &N : Expected) {
+        QWidget *Widget = Find<QWidget>(Window, N.Object);
+        ASSERT_NE(Widget, nullptr) << N.Object;
+        QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
+        ASSERT_NE(Interface, nullptr) << N.Object;
+        EXPECT_EQ(Interface->text(QAccessible::Name), QString::fromLatin1(N.Name)) << N.Object;
+      }
+      EXPECT_EQ(Find<QComboBox>(Window, "ColorBox")->currentText(), QString::fromLatin1(Name));
+      Press(Window, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(Dialog.Execute());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ExtCtrls.h"
 #include "FormText.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 #include "StdReg.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -47,13 +50,74 @@ TEST_F(RadioGroupTest, UsersClickSelectsAndRunsOnClickWithTheNewIndex) {
   EXPECT_EQ(Seen, std::vector<int>{2});
 }
 
-TEST_F(RadioGroupTest, ArrowKeysSelectAndRunOnClick) {
+struct ArrowCase {
+  const char *Name;
+  int Selected;  // ItemIndex before
+  int Focused;   // the item with the focus before
+  std::vector<Qt::Key> Keys;
+  std::vector<int> Seen;  // ItemIndex at each OnClick
+  int FocusedAfter;
+};
+
+void PrintTo(const ArrowCase &C, std::ostream *Out) { *Out << C.Name; }
+
+class RadioArrows : public RadioGroupTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+// Each arrow key moves the focus to the next or previous item, round the
+// ends, selects it and runs OnClick, also when it starts on an unselected item.
+TEST_P(RadioArrows, MoveTheSelectionAndRunOnClick) {
+  const ArrowCase &C = GetParam();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.Handle()));
-  Button(1)->setFocus();
-  QTest::keyClick(Button(1), Qt::Key_Up);
-  EXPECT_EQ(Seen, std::vector<int>{0});
-  EXPECT_TRUE(Button(0)->isChecked());
+  Group->SetItemIndex(C.Selected);
+  Button(C.Focused)->setFocus();
+  for (Qt::Key Key : C.Keys) QTest::keyClick(QApplication::focusWidget(), Key);
+  EXPECT_EQ(Seen, C.Seen);
+  EXPECT_EQ(QApplication::focusWidget(), Button(C.FocusedAfter));
+  const int Now = C.Seen.empty() ? C.Selected : C.Seen.back();
+  EXPECT_EQ(Group->ItemIndex(), Now);
+  for (int I = 0; I < 3; ++I) EXPECT_EQ(Button(I)->isChecked(), I == Now) << I;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtCtrls, RadioArrows,
+    ::testing::Values(ArrowCase{"Up", 1, 1, {Qt::Key_Up}, {0}, 0}, ArrowCase{"Down", 1, 1, {Qt::Key_Down}, {2}, 2},
+                      ArrowCase{"DownFromTheLastWrapsToTheFirst", 2, 2, {Qt::Key_Down}, {0}, 0},
+                      ArrowCase{"UpFromTheFirstWrapsToTheLast", 0, 0, {Qt::Key_Up}, {2}, 2},
+                      ArrowCase{"RightThenLeft", 1, 1, {Qt::Key_Right, Qt::Key_Left}, {2, 1}, 1},
+                      ArrowCase{"FromAnUnselectedItem", -1, 0, {Qt::Key_Down, Qt::Key_Down}, {1, 2}, 2},
+                      ArrowCase{"OntoTheSelectedItemRunsNothing", 1, 0, {Qt::Key_Down}, {}, 1}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+struct TabCase {
+  const char *Name;
+  int Selected;
+  int Lands;  // the item Tab puts the focus on
+};
+
+void PrintTo(const TabCase &C, std::ostream *Out) { *Out << C.Name; }
+
+class RadioTab : public RadioGroupTest, public ::testing::WithParamInterface<TabCase> {};
+
+// The group is one stop in the tab order, on its selected item.
+TEST_P(RadioTab, LandsOnTheSelectedItemAndLeavesWithTheNextTab) {
+  auto *Edit = new TEdit(&Form);
+  Edit->SetParent(&Form);
+  Edit->SetBounds(120, 10, 60, 20);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.Handle()));
+  Group->SetItemIndex(GetParam().Selected);
+  Edit->SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Button(GetParam().Lands));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Edit->Handle());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Button(GetParam().Lands));
+  EXPECT_TRUE(Seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtCtrls, RadioTab,
+                         ::testing::Values(TabCase{"Second", 1, 1}, TabCase{"Last", 2, 2}, TabCase{"NoneSelected", -1, 0}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(RadioGroupTest, CodeSelectsWithoutOnClick) {
   Group->SetItemIndex(0);

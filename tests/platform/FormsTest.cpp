@@ -167,6 +167,34 @@ TEST(Forms, ActiveControlHasTheFocusWhenShown) {
   EXPECT_TRUE(Dialog.Other->Focused());
 }
 
+// A form and a panel on it show one face, on the light default theme (where
+// the face is toned so that bevels show) and after a change to a dark one
+// while the form shows.
+TEST(Forms, FormShowsTheFaceItsPanelsPaint) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 120, 60);
+  auto *Panel = new TPanel(&Form);
+  Panel->SetParent(&Form);
+  Panel->SetBounds(10, 10, 60, 40);
+  Panel->SetBevelOuter(bvNone);
+  Form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
+  const QPalette Saved = QGuiApplication::palette();
+  for (const QColor Button : {QColor(), QColor(49, 54, 59)}) {
+    if (Button.isValid()) {
+      QPalette Dark = Saved;
+      for (QPalette::ColorRole Role : {QPalette::Button, QPalette::Window}) Dark.setColor(Role, Button);
+      QGuiApplication::setPalette(Dark);
+      QApplication::processEvents();  // the new palette reaches the widgets by posted events
+    }
+    const QImage Image = TestSupport::Grab(Form.Handle());
+    const std::string Theme = Button.isValid() ? "dark" : "light";
+    EXPECT_EQ(Image.pixelColor(5, 5), ToQColor(clBtnFace)) << Theme;
+    EXPECT_EQ(Image.pixelColor(40, 30), Image.pixelColor(5, 5)) << Theme;
+  }
+  QGuiApplication::setPalette(Saved);
+}
+
 TEST(Forms, GetParentFormWalksUpTheParents) {
   TForm Form(nullptr);
   auto *Panel = new TPanel(&Form);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -35,13 +36,69 @@ TEST_P(SystemColors, ResolveFromTheApplicationPalette) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graphics, SystemColors,
-    ::testing::Values(SystemColorCase{"BtnFace", clBtnFace, QPalette::Active, QPalette::Button},
-                      SystemColorCase{"BtnShadow", clBtnShadow, QPalette::Active, QPalette::Dark},
-                      SystemColorCase{"BtnHighlight", clBtnHighlight, QPalette::Active, QPalette::Light},
-                      SystemColorCase{"BtnText", clBtnText, QPalette::Active, QPalette::ButtonText},
+    ::testing::Values(SystemColorCase{"BtnText", clBtnText, QPalette::Active, QPalette::ButtonText},
                       SystemColorCase{"Window", clWindow, QPalette::Active, QPalette::Base},
                       SystemColorCase{"WindowText", clWindowText, QPalette::Active, QPalette::Text},
                       SystemColorCase{"GrayText", clGrayText, QPalette::Disabled, QPalette::Text}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+using TestSupport::Contrast;
+using TestSupport::Luminance;
+
+// A theme's button face and its two edge colours, and what the 3D colours must
+// come out as where the theme's own are good enough to keep.
+struct ThreeDCase {
+  const char *Name;
+  QColor Button, Light, Dark;
+  std::optional<QColor> Face, Highlight, Shadow;
+};
+
+class ThreeDColors : public ::testing::TestWithParam<ThreeDCase> {};
+
+// Whatever the theme, the light edge is lighter than the face and the shade
+// darker, each far enough from it to show.
+TEST_P(ThreeDColors, LightEdgeAboveTheFaceAndShadeBelowIt) {
+  const ThreeDCase &C = GetParam();
+  QPalette Palette = QGuiApplication::palette();
+  Palette.setColor(QPalette::Button, C.Button);
+  Palette.setColor(QPalette::Light, C.Light);
+  Palette.setColor(QPalette::Dark, C.Dark);
+  const QColor Face = ToQColor(ColorToRGB(clBtnFace, Palette));
+  const QColor Highlight = ToQColor(ColorToRGB(clBtnHighlight, Palette));
+  const QColor Shadow = ToQColor(ColorToRGB(clBtnShadow, Palette));
+  EXPECT_GT(Luminance(Highlight), Luminance(Face)) << Highlight.name().toStdString() << " on " << Face.name().toStdString();
+  EXPECT_LT(Luminance(Shadow), Luminance(Face)) << Shadow.name().toStdString() << " on " << Face.name().toStdString();
+  EXPECT_GE(Contrast(Highlight, Face), 1.4) << Highlight.name().toStdString() << " on " << Face.name().toStdString();
+  EXPECT_GE(Contrast(Shadow, Face), 1.4) << Shadow.name().toStdString() << " on " << Face.name().toStdString();
+  if (C.Face) EXPECT_EQ(Face, *C.Face);
+  if (C.Highlight) EXPECT_EQ(Highlight, *C.Highlight);
+  if (C.Shadow) EXPECT_EQ(Shadow, *C.Shadow);
+  // A toned face keeps its hue: a grey stays grey.
+  if (C.Button.red() == C.Button.green() && C.Button.green() == C.Button.blue()) {
+    EXPECT_EQ(Face.red(), Face.green());
+    EXPECT_EQ(Face.green(), Face.blue());
+  }
+}
+
+const QColor White(255, 255, 255), Black(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, ThreeDColors,
+    ::testing::Values(
+        // A mid-grey theme with clear edges is left exactly as it is.
+        ThreeDCase{"ThemeKept", QColor(160, 160, 160), QColor(230, 230, 230), QColor(90, 90, 90), QColor(160, 160, 160),
+                   QColor(230, 230, 230), QColor(90, 90, 90)},
+        // Qt's light default: white edges on a nearly white face.
+        ThreeDCase{"LightDefault", QColor(239, 239, 239), White, QColor(159, 159, 159), {}, White, QColor(159, 159, 159)},
+        // A dark desktop whose light edge is the darker one: the two change places.
+        ThreeDCase{"DarkEdgesSwapped", QColor(49, 54, 59), QColor(24, 27, 29), QColor(98, 108, 118), QColor(49, 54, 59),
+                   QColor(98, 108, 118), QColor(24, 27, 29)},
+        ThreeDCase{"HighContrastBlack", Black, White, White, {}, White, {}},
+        ThreeDCase{"HighContrastWhite", White, White, Black, {}, White, Black},
+        // Edges the same as the face are made from it.
+        ThreeDCase{"FlatEdges", QColor(128, 128, 128), QColor(128, 128, 128), QColor(128, 128, 128), QColor(128, 128, 128),
+                   {}, {}},
+        ThreeDCase{"ColouredFace", QColor(250, 240, 200), QColor(255, 250, 230), QColor(250, 240, 200), {}, {}, {}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Graphics, RgbValuesPassThroughAndUnknownSystemColoursAreBlack) {

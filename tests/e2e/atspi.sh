@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real ORVEL heard through the AT-SPI bus, as a screen reader hears it:
+# a private D-Bus session bus (on which the accessibility bus starts), a
+# private X server, the screen reader flag set as Orca sets it, then ORVEL,
+# clicked with xdotool and read by atspi.py. All started and stopped here.
+#   atspi.sh <path to ORVEL>
+# Skipped (code 77) only when at-spi2-core, python3-pyatspi, D-Bus or the X
+# tools are not installed (scripts/deps.sh installs them).
+set -uo pipefail
+ORVEL=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/x11.sh"
+source "$HERE/layout.sh"
+need_tools Xvfb xdotool import convert dbus-daemon dbus-send
+PYTHON=/usr/bin/python3
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed" >&2; exit 77; }
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
+
+BUS_PID=""
+stop_bus() {
+  # The accessibility bus and its registry were started for this bus: end them by their ids, then the bus.
+  if [ -n "$BUS_PID" ]; then
+    local child
+    for child in $(pgrep -P "$BUS_PID"); do
+      pkill -P "$child" 2>/dev/null
+      kill "$child" 2>/dev/null
+    done
+    kill "$BUS_PID" 2>/dev/null
+  fi
+  e2e_cleanup
+}
+trap stop_bus EXIT
+
+start_x
+dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$E2E_TMP/bus.address" 4>"$E2E_TMP/bus.pid" ||
+  fail "the session bus did not start"
+BUS_PID=$(cat "$E2E_TMP/bus.pid")
+export DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_TMP/bus.address")
+export NO_AT_BRIDGE=0 XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# What Orca does on start: tell applications a screen reader listens.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+  fail "the accessibility bus did not start"
+
+start_orvel "$ORVEL"
+"$PYTHON" "$HERE/atspi.py" main || exit 1
+
+click "$MAIN" $BUTTON_INFORMATION
+ABOUT=$(find_window About) || fail "Information opened no About box"
+"$PYTHON" "$HERE/atspi.py" about || exit 1
+click "$ABOUT" $BUTTON_ABOUT_OK
+wait_until 5 window_gone About || fail "OK left the About box open"
+
+click "$MAIN" $BUTTON_FONT
+FONT=$(find_window Font) || fail "Font... opened no font dialog"
+"$PYTHON" "$HERE/atspi.py" font || exit 1
+xdotool windowfocus --sync "$FONT" key Escape
+wait_until 5 window_gone Font || fail "Escape left the font dialog open"
+
+click "$MAIN" $BUTTON_CLOSE
+wait_orvel_exit || fail "Close did not end ORVEL"
+echo "ORVEL ended with exit code $ORVEL_RC"
