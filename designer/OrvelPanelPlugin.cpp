@@ -2,7 +2,58 @@
 
 #include "OrvelPanel.h"
 
+#include <QHash>
 #include <QIcon>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+
+namespace {
+
+// Each widget's tool tip in a form's text, by widget name.
+QHash<QString, QString> ToolTipsByName(const QString &Form) {
+  QHash<QString, QString> Tips;
+  QStringList Widgets;
+  QXmlStreamReader Xml(Form);
+  while (!Xml.atEnd()) {
+    Xml.readNext();
+    if (Xml.isStartElement() && Xml.name() == u"widget") {
+      Widgets << Xml.attributes().value(QLatin1String("name")).toString();
+    } else if (Xml.isEndElement() && Xml.name() == u"widget") {
+      Widgets.removeLast();
+    } else if (Xml.isStartElement() && Xml.name() == u"property" && Xml.attributes().value(QLatin1String("name")) == u"toolTip" &&
+               !Widgets.isEmpty()) {
+      const QString Widget = Widgets.last();
+      while (Xml.readNextStartElement())
+        if (Xml.name() == u"string")
+          Tips.insert(Widget, Xml.readElementText());
+        else
+          Xml.skipCurrentElement();
+    }
+  }
+  return Tips;
+}
+
+// Designer does not give the widgets of a form it reads their tool tips (it
+// keeps them to itself), so a panel there would label nothing: its children
+// get theirs from the form's text (the panel keeps them from popping up).
+void ShowToolTips(QDesignerFormWindowInterface *Form) {
+  QWidget *Root = Form->mainContainer();
+  if (!Root) return;
+  QList<OrvelPanel *> Panels = Root->findChildren<OrvelPanel *>();
+  if (auto *Panel = qobject_cast<OrvelPanel *>(Root)) Panels << Panel;
+  if (Panels.isEmpty()) return;
+  const QHash<QString, QString> Tips = ToolTipsByName(Form->contents());
+  for (OrvelPanel *Panel : Panels)
+    for (QWidget *Child : Panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      const QString Tip = Tips.value(Child->objectName());
+      if (Child->toolTip() != Tip) Child->setToolTip(Tip);
+    }
+}
+
+}  // namespace
 
 QString OrvelPanelPlugin::name() const { return QStringLiteral("OrvelPanel"); }
 
@@ -21,6 +72,28 @@ QString OrvelPanelPlugin::whatsThis() const {
 QString OrvelPanelPlugin::includeFile() const { return QStringLiteral("OrvelPanel.h"); }
 
 QIcon OrvelPanelPlugin::icon() const { return QIcon(QStringLiteral(":/orvelpanel/icon.png")); }
+
+void OrvelPanelPlugin::initialize(QDesignerFormEditorInterface *Core) {
+  if (FInitialized) return;
+  FInitialized = true;
+  QDesignerFormWindowManagerInterface *Forms = Core ? Core->formWindowManager() : nullptr;
+  if (!Forms) return;
+  connect(Forms, &QDesignerFormWindowManagerInterface::formWindowAdded, this, [](QDesignerFormWindowInterface *Form) {
+    // A form opened from a file is read after it is added, and then gets its
+    // main container; widgets pasted or brought back by undo are managed
+    // anew. (A tool tip edited in the property editor reaches its widget.)
+    // Requests that come together (one per widget while a form loads) are
+    // served once.
+    auto *Pending = new QTimer(Form);
+    Pending->setSingleShot(true);
+    Pending->setInterval(0);
+    connect(Pending, &QTimer::timeout, Form, [Form] { ShowToolTips(Form); });
+    const auto Show = [Pending] { Pending->start(); };
+    connect(Form, &QDesignerFormWindowInterface::mainContainerChanged, Form, Show);
+    connect(Form, &QDesignerFormWindowInterface::widgetManaged, Form, Show);
+    Show();
+  });
+}
 
 QWidget *OrvelPanelPlugin::createWidget(QWidget *parent) { return new OrvelPanel(parent); }
 

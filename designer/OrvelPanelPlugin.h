@@ -21,7 +21,7 @@ public:
   bool isContainer() const override { return true; }
   QWidget *createWidget(QWidget *parent) override;
   bool isInitialized() const override { return FInitialized; }
-  void initialize(QDesignerFormEditorInterface *) override { FInitialized = true; }
+  void initialize(QDesignerFormEditorInterface *Core) override;
   QString domXml() const override;
 
 private:

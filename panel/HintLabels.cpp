@@ -109,11 +109,14 @@ THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TC
 
 void THintLabelPass::Label(int Left, int Top, int Width, int Height, const QString &Text) {
   TCanvas *C = FCanvas;
+  // The band does not depend on the text, so a label outside the painted
+  // region is left before its text is measured.
+  const TLabelPlacement Band0 = PlaceLabel(FStyle, Left, Top, Width, Height, 0, 0);
+  if (!FExposed.isEmpty() &&
+      !FExposed.intersects(QRect(QPoint(Band0.L, Band0.T), QPoint(Band0.R - 1, Band0.B - 1)).normalized()))
+    return;
   const TSize Extent = C->TextExtent(Text);
   const TLabelPlacement P = PlaceLabel(FStyle, Left, Top, Width, Height, Extent.cx, Extent.cy);
-  if (!FExposed.isEmpty() &&
-      !FExposed.intersects(QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1)).normalized()))
-    return;
   const TRect Band = Rect(P.L, P.T, P.R, P.B);
   const TTextEffect &Effect = Effects[FStyle.Font3D < std::size(Effects) ? FStyle.Font3D : tfNormal];
   if (Effect.Transparent) C->Brush()->SetStyle(bsClear);

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -28,9 +29,16 @@ bool Store(T &Field, T Value) {
 
 }  // namespace
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), FAnnouncing(QAccessible::isActive()) {
+  QAccessible::installActivationObserver(this);
+}
 
-OrvelPanel::~OrvelPanel() = default;
+OrvelPanel::~OrvelPanel() { QAccessible::removeActivationObserver(this); }
+
+void OrvelPanel::accessibilityActiveChanged(bool Active) {
+  FAnnouncing = Active;
+  if (Active) NameChildren();
+}
 
 void OrvelPanel::setHintAsLabel(bool Value) {
   if (!Store(FHintAsLabel, Value)) return;
@@ -81,9 +89,14 @@ bool OrvelPanel::isLabelled(const QWidget *Child) const {
 }
 
 QRect OrvelPanel::labelRect(const QWidget *Child) const {
-  if (!isLabelled(Child)) return {};
-  const QRect G = Child->geometry();
-  const TLabelPlacement P = PlaceLabel(DrawnStyle(), G.x(), G.y(), G.width(), G.height(), 0, 0);
+  return isLabelled(Child) ? BandAt(Child->geometry()) : QRect();
+}
+
+QRect OrvelPanel::BandAt(const QRect &Geometry) const {
+  const TLabelPlacement P =
+      PlaceLabel(DrawnStyle(), Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height(), 0, 0);
+  // A band turned inside out (a negative depth) covers nothing.
+  if (P.R <= P.L || P.B <= P.T) return {};
   return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
 }
 
@@ -142,32 +155,42 @@ void OrvelPanel::childEvent(QChildEvent *Event) {
 bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
   if (!Watched->isWidgetType()) return QFrame::eventFilter(Watched, Event);
   auto *Child = static_cast<QWidget *>(Watched);
+  const bool Ours = Child->parentWidget() == this;
+  // Only the bands a change touches are painted again: where the label was
+  // and where it is now.
+  const auto Repaint = [this](const QRect &Geometry) {
+    if (FHintAsLabel) update(BandAt(Geometry));
+  };
   switch (Event->type()) {
     case QEvent::Move:
+      if (!Ours) break;
+      Repaint(QRect(static_cast<QMoveEvent *>(Event)->oldPos(), Child->size()));
+      Repaint(Child->geometry());
+      break;
     case QEvent::Resize:
-      if (FHintAsLabel && Child->parentWidget() == this) update();
+      if (!Ours) break;
+      Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(Event)->oldSize()));
+      Repaint(Child->geometry());
       break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::ToolTipChange:
-      if (Child->parentWidget() != this) break;
+      if (!Ours) break;
       NameChild(Child);
-      if (FHintAsLabel) update();
+      Repaint(Child->geometry());
       break;
     case QEvent::ToolTip:
       // The label already says what the pop-up would.
       if (isLabelled(Child)) return true;
       break;
     case QEvent::ParentChange:
-      if (Child->parentWidget() != this) {
-        NameChild(Child);  // a child taken off the panel loses the name it gave
+      NameChild(Child);  // a child taken off the panel loses the name it gave
+      if (Ours)
+        Repaint(Child->geometry());
+      else
         Child->removeEventFilter(this);
-      } else {
-        NameChild(Child);
-        if (FHintAsLabel) update();
-      }
       break;
     case QEvent::Destroy: FGivenNames.remove(Child); break;
     default: break;
@@ -176,6 +199,7 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 void OrvelPanel::NameChild(QWidget *Child) {
+  if (!FAnnouncing) return;
   const auto Given = FGivenNames.constFind(Child);
   const QString Current = Child->accessibleName();
   if (!Current.isEmpty() && (Given == FGivenNames.cend() || Current != *Given)) {

@@ -5,6 +5,7 @@
 #include "HintLabels.h"
 #include "OrvelPanelExport.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QHash>
 #include <QMargins>
@@ -40,7 +41,7 @@ class QLayout;
 // the text is the tool tip as it stands, never read as markup. Text is drawn
 // in the palette's foreground colour, the effects' copies in the palette's
 // light and dark shades. An enumeration value out of range is refused.
-class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
+class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame, private QAccessible::ActivationObserver {
   Q_OBJECT
   Q_PROPERTY(bool hintAsLabel READ hintAsLabel WRITE setHintAsLabel NOTIFY hintAsLabelChanged)
   Q_PROPERTY(OrvelPnl::TLabelPos hintLabelPosition READ hintLabelPosition WRITE setHintLabelPosition NOTIFY
@@ -76,7 +77,8 @@ public:
   // tool tip, while hintAsLabel is on.
   bool isLabelled(const QWidget *Child) const;
   // Child's label band, in the panel's coordinates, for a child that is
-  // labelled; an empty rectangle otherwise.
+  // labelled; an empty rectangle otherwise, or when the band is turned
+  // inside out by a negative hintLabelWidth.
   QRect labelRect(const QWidget *Child) const;
 
   QSize sizeHint() const override;
@@ -101,15 +103,22 @@ protected:
 private:
   // The style as drawn: under right-to-left, left and right swap.
   THintLabelStyle DrawnStyle() const;
+  // The label band of a child with these bounds.
+  QRect BandAt(const QRect &Geometry) const;
   // Labels moved, appeared or went: repaint, and give a layout the room.
   void LabelsChanged();
   // A layout's margins and spacing as the program set them, plus the room
   // the labels need; what was set last is kept to tell the two apart.
   void UpdateLayoutRoom();
+  // Names are given while assistive technology listens (naming asks Qt for
+  // the child's accessible interface, which then stays, costing more than a
+  // field's own memory allows), and to all children when it starts to.
+  void accessibilityActiveChanged(bool Active) override;
   void NameChild(QWidget *Child);
   void NameChildren();
 
   bool FHintAsLabel = false;
+  bool FAnnouncing;  // assistive technology is listening
   THintLabelStyle FStyle;
   // Created on the first paint: a panel that never paints costs no canvas.
   TCanvas *FCanvas = nullptr;

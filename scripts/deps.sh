@@ -6,13 +6,13 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools designer-qt6 libopengl-dev libqt6opengl6-dev
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev
   python3 dpkg-dev file lintian desktop-file-utils appstream
-  qt6-tools-dev
 )
 
 missing=()

@@ -1,30 +1,31 @@
 # Installs the build into a fresh prefix, builds the consumer against it, once
-# with CMake and once from the pkg-config file alone, and runs both.
+# with CMake and once from the pkg-config file alone, and runs both; then
+# builds the plain-Qt example from the prefix too.
 file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
-                RESULT_VARIABLE Result)
-if(Result)
-  message(FATAL_ERROR "install failed")
-endif()
+
+# Runs the command after What, failing with "What failed" when it fails.
+function(step What)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
+  message(STATUS "${Output}")
+  if(Result)
+    message(FATAL_ERROR "${What} failed: ${Result}")
+  endif()
+endfunction()
+
 set(Flags "")
 if(SANITIZE)
   set(Flags "-fsanitize=address,undefined")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-                        -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${Flags}
-                        -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix RESULT_VARIABLE Result)
-if(Result)
-  message(FATAL_ERROR "configuring the consumer failed")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIABLE Result)
-if(Result)
-  message(FATAL_ERROR "building the consumer failed")
-endif()
-execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
-message(STATUS "${Output}")
-if(Result)
-  message(FATAL_ERROR "the consumer failed: ${Result}")
-endif()
+# Configures and builds the project in Source against the prefix, in Build.
+function(build_against_prefix Name Source Build)
+  step("configuring the ${Name}" ${CMAKE_COMMAND} -S ${Source} -B ${Build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+       -DCMAKE_CXX_FLAGS=${Flags} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+  step("building the ${Name}" ${CMAKE_COMMAND} --build ${Build})
+endfunction()
+
+step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
+build_against_prefix(consumer ${SOURCE_DIR} ${WORK_DIR}/build)
+step("the consumer" ${WORK_DIR}/build/consumer)
 
 file(GLOB_RECURSE PcFile ${WORK_DIR}/prefix/*/orvelpanel.pc)
 if(NOT PcFile)
@@ -41,13 +42,13 @@ if(Result OR NOT Libdir MATCHES "^${WORK_DIR}/prefix/")
   message(FATAL_ERROR "pkg-config gives no flags under the prefix: ${PcFlags} (libdir ${Libdir})")
 endif()
 separate_arguments(PcFlags UNIX_COMMAND "${PcFlags}")
-execute_process(COMMAND ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/consumer-pc ${SOURCE_DIR}/main.cpp ${PcFlags}
-                        -Wl,-rpath,${Libdir} RESULT_VARIABLE Result)
-if(Result)
-  message(FATAL_ERROR "building the consumer with pkg-config failed")
-endif()
-execute_process(COMMAND ${WORK_DIR}/consumer-pc RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
-message(STATUS "${Output}")
-if(Result)
-  message(FATAL_ERROR "the pkg-config consumer failed: ${Result}")
+step("building the consumer with pkg-config" ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/consumer-pc
+     ${SOURCE_DIR}/main.cpp ${PcFlags} -Wl,-rpath,${Libdir})
+step("the pkg-config consumer" ${WORK_DIR}/consumer-pc)
+
+if(EXAMPLE_DIR)
+  if(DESIGNER_PLUGIN AND NOT EXISTS ${WORK_DIR}/prefix/${LIBDIR}/qt6/plugins/designer/${DESIGNER_PLUGIN})
+    message(FATAL_ERROR "the Designer plugin is not installed under ${LIBDIR}/qt6/plugins/designer")
+  endif()
+  build_against_prefix(example ${EXAMPLE_DIR} ${WORK_DIR}/example)
 endif()

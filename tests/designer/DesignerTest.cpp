@@ -31,10 +31,12 @@ std::unique_ptr<QWidget> Load(const QByteArray &Ui) {
   return std::unique_ptr<QWidget>(Loader.load(&Buffer));
 }
 
-QByteArray FieldsUi() {
-  QFile File(QStringLiteral(ORVEL_FIELDS_UI));
+QByteArray ReadFile(const QString &Path) {
+  QFile File(Path);
   return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
+
+QByteArray FieldsUi() { return ReadFile(QStringLiteral(ORVEL_FIELDS_UI)); }
 
 void ShowAt(QWidget *Window, const QSize &Size) {
   Window->resize(Size);
@@ -98,6 +100,25 @@ TEST_F(LoadedFields, EachFieldIsLabelledInsideItsBandAndNothingElsewhere) {
     Bands += Band;
   }
   EXPECT_TRUE((Drawn - Bands).isEmpty());
+}
+
+// The example's form, as Designer saves it (the end-to-end run checks that
+// Designer writes it back unchanged): every field is labelled, every band
+// clear of the fields and inside the panel.
+TEST(DesignerForm, TheExamplesFormLabelsEveryField) {
+  std::unique_ptr<QWidget> Window = Load(ReadFile(QStringLiteral(ORVEL_EXAMPLE_UI)));
+  ASSERT_NE(Window, nullptr);
+  auto *Panel = Window->findChild<OrvelPanel *>();
+  ASSERT_NE(Panel, nullptr);
+  ShowAt(Window.get(), Window->sizeHint());
+  const QList<QWidget *> Fields = Panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(Fields.size(), 5);
+  for (QWidget *Field : Fields) {
+    const QRect Band = Panel->labelRect(Field);
+    EXPECT_FALSE(Band.isEmpty()) << Field->objectName().toStdString();
+    EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Field->objectName().toStdString();
+    for (QWidget *Other : Fields) EXPECT_FALSE(Band.intersects(Other->geometry()));
+  }
 }
 
 // "<b>Age</b>:" is drawn as it stands, so it spans far more than "Age:" would.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -165,6 +166,26 @@ TEST_F(FreePanel, TextIsInThePalettesForegroundColour) {
   EXPECT_GT(RedPixels, 10);
 }
 
+// The labels are in the panel's own font, whatever it is: their text spans
+// what that font measures, in a small font and in a large one.
+TEST_F(FreePanel, LabelsAreInThePanelsFont) {
+  Panel.setHintLabelHPosition(thLeft);
+  Panel.setHintInterSpace(0);
+  Panel.setHintLabelWidth(190);
+  First->move(200, 10);
+  for (int PixelSize : {9, 17}) {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(PixelSize);
+    Font.setBold(PixelSize > 10);
+    Panel.setFont(Font);
+    const QRect Text = (LabelPixels() & Panel.labelRect(First)).boundingRect();
+    const QFontMetrics Metrics(Font);
+    const QRect Glyphs = Metrics.tightBoundingRect(First->toolTip());
+    EXPECT_NEAR(Text.width(), Glyphs.width(), 2) << PixelSize;
+    EXPECT_NEAR(Text.height(), Glyphs.height(), 2) << PixelSize;
+  }
+}
+
 // The effects' copies take the panel's own palette, not the application's.
 TEST_F(FreePanel, EffectCopiesTakeThePanelsPalette) {
   QPalette Own = Panel.palette();
@@ -225,6 +246,57 @@ TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
   EXPECT_LT(Drawn.boundingRect().right(), 200 + 95 - 10);
 }
 
+// Gathers what the paint events that reach a widget cover.
+class TPaintedRegion : public QObject {
+public:
+  QRegion Painted;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent *>(Event)->region();
+    return false;
+  }
+};
+
+struct TChildChange {
+  const char *Name;
+  std::function<void(QWidget *)> Change;
+};
+void PrintTo(const TChildChange &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ChildChanges : public ::testing::TestWithParam<TChildChange> {};
+
+// Whatever moves, hides or renames a label makes the panel paint the band it
+// left and the band it took, so no label is left where its child was.
+TEST_P(ChildChanges, RepaintTheOldAndTheNewBand) {
+  OrvelPanel Panel;
+  Panel.resize(300, 80);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(95);
+  QLineEdit *Field = AddField(&Panel, QRect(100, 10, 150, 22), QStringLiteral("Name:"));
+  TPaintedRegion Paints;
+  Panel.installEventFilter(&Paints);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Paints.Painted.isEmpty(); }));
+  QCoreApplication::processEvents();
+  const QRect Before = Panel.labelRect(Field);
+  Paints.Painted = QRegion();
+  GetParam().Change(Field);
+  const QRegion Bands = QRegion(Before) + Panel.labelRect(Field);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (Bands - Paints.Painted).isEmpty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ChildChanges,
+    ::testing::Values(TChildChange{"Move", [](QWidget *Field) { Field->move(120, 40); }},
+                      TChildChange{"Resize", [](QWidget *Field) { Field->resize(100, 30); }},
+                      TChildChange{"Hide", [](QWidget *Field) { Field->hide(); }},
+                      TChildChange{"ToolTip", [](QWidget *Field) { Field->setToolTip(QStringLiteral("Surname:")); }},
+                      TChildChange{"ToolTipCleared", [](QWidget *Field) { Field->setToolTip(QString()); }},
+                      TChildChange{"TakenOff", [](QWidget *Field) { Field->setParent(nullptr); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
 // Asks for a tool tip over Target as the mouse would; true when a pop-up
 // with Text shows.
 bool PopsUp(QWidget *Target, const QString &Text) {
@@ -258,26 +330,36 @@ QString AccessibleName(QWidget *Widget) {
   return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// Assistive technology listening for as long as it lives.
+struct TScreenReader {
+  TScreenReader() { QAccessible::setActive(true); }
+  ~TScreenReader() { QAccessible::setActive(false); }
+};
+
 TEST_F(FreePanel, ChildrenAreAnnouncedByTheirLabels) {
+  // Children labelled before a screen reader starts are named when it does.
+  TScreenReader Reader;
   EXPECT_EQ(AccessibleName(First), QStringLiteral("First Name:"));
+  EXPECT_EQ(AccessibleName(Last), QStringLiteral("Last Name:"));
   First->setToolTip(QStringLiteral("Given Name:"));
   EXPECT_EQ(AccessibleName(First), QStringLiteral("Given Name:"));
   Panel.setHintAsLabel(false);
   EXPECT_TRUE(AccessibleName(First).isEmpty());
   Panel.setHintAsLabel(true);
   // A field added later, given its tool tip after.
-  auto *Combo = new QComboBox(&Panel);
-  Combo->setToolTip(QStringLiteral("Country:"));
-  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+  auto *Spin = new QSpinBox(&Panel);
+  Spin->setToolTip(QStringLiteral("Age:"));
+  EXPECT_EQ(AccessibleName(Spin), QStringLiteral("Age:"));
   // Taken off the panel, it loses the name; put back, it has it again.
   QWidget Elsewhere;
-  Combo->setParent(&Elsewhere);
-  EXPECT_TRUE(AccessibleName(Combo).isEmpty());
-  Combo->setParent(&Panel);
-  EXPECT_EQ(AccessibleName(Combo), QStringLiteral("Country:"));
+  Spin->setParent(&Elsewhere);
+  EXPECT_TRUE(AccessibleName(Spin).isEmpty());
+  Spin->setParent(&Panel);
+  EXPECT_EQ(AccessibleName(Spin), QStringLiteral("Age:"));
 }
 
 TEST_F(FreePanel, TheProgramsOwnNameWins) {
+  TScreenReader Reader;
   Last->setAccessibleName(QStringLiteral("Family name"));
   Last->setToolTip(QStringLiteral("Surname:"));
   Panel.setHintAsLabel(false);
@@ -289,22 +371,41 @@ TEST_F(FreePanel, TheProgramsOwnNameWins) {
   EXPECT_EQ(AccessibleName(First), QStringLiteral("Again:"));
 }
 
-// Every label position, with the fields in a vertical box layout: at the
-// panel's size hint, no band meets a field or leaves the panel.
-class LaidOutPanel : public ::testing::TestWithParam<std::tuple<TLabelPos, Qt::LayoutDirection>> {};
+// Every label position and direction, with the fields in a vertical box,
+// a horizontal box or a 2 x 2 grid: at the panel's size hint, no band meets a
+// field or leaves the panel.
+enum class TLayoutKind { Column, Row, Grid };
+
+QLayout *LayOut(QWidget *Panel, TLayoutKind Kind, const QList<QWidget *> &Fields) {
+  if (Kind == TLayoutKind::Grid) {
+    auto *Grid = new QGridLayout(Panel);
+    for (int I = 0; I < Fields.size(); ++I) Grid->addWidget(Fields[I], I / 2, I % 2);
+    Grid->setSpacing(4);
+    return Grid;
+  }
+  auto *Box = Kind == TLayoutKind::Row ? static_cast<QBoxLayout *>(new QHBoxLayout(Panel)) : new QVBoxLayout(Panel);
+  for (QWidget *Field : Fields) Box->addWidget(Field);
+  Box->setSpacing(4);
+  return Box;
+}
+
+using TLaidOut = std::tuple<TLabelPos, Qt::LayoutDirection, TLayoutKind>;
+class LaidOutPanel : public ::testing::TestWithParam<TLaidOut> {};
+
+std::string LaidOutName(const TLaidOut &Case) {
+  const char *Kinds[] = {"column", "row", "grid"};
+  return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Case))) + "_" +
+         Kinds[int(std::get<2>(Case))] + (std::get<1>(Case) == Qt::RightToLeft ? "_rtl" : "");
+}
 
 TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
-  const auto [Position, Direction] = GetParam();
+  const auto [Position, Direction, Kind] = GetParam();
   OrvelPanel Panel;
   Panel.setFrameShape(QFrame::Box);
   Panel.setLayoutDirection(Direction);
-  auto *Layout = new QVBoxLayout(&Panel);
-  QList<QWidget *> Fields{new QLineEdit, new QSpinBox, new QComboBox};
-  for (QWidget *Field : Fields) {
-    Field->setToolTip(QStringLiteral("Field:"));
-    Layout->addWidget(Field);
-  }
-  Layout->setSpacing(4);
+  QList<QWidget *> Fields{new QLineEdit, new QSpinBox, new QComboBox, new QLineEdit};
+  for (QWidget *Field : Fields) Field->setToolTip(QStringLiteral("Field:"));
+  QLayout *Layout = LayOut(&Panel, Kind, Fields);
   const QMargins Margins = Layout->contentsMargins();
   const QSize Bare = Panel.sizeHint();
   Panel.setHintAsLabel(true);
@@ -323,6 +424,11 @@ TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
     EXPECT_TRUE(Panel.contentsRect().contains(Band)) << Band.x() << "," << Band.y() << " " << Band.width() << "x" << Band.height();
     for (QWidget *Other : Fields) EXPECT_FALSE(Band.intersects(Other->geometry()));
   }
+  // Turned the other way, the room moves to the other side.
+  Panel.setLayoutDirection(Direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+  QCoreApplication::processEvents();
+  for (QWidget *Field : Fields) EXPECT_TRUE(Panel.contentsRect().contains(Panel.labelRect(Field)));
+  Panel.setLayoutDirection(Direction);
   // Labels off, the layout has the program's own margins and spacing again.
   Panel.setHintAsLabel(false);
   EXPECT_EQ(Layout->contentsMargins(), Margins);
@@ -330,12 +436,11 @@ TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
   EXPECT_EQ(Panel.sizeHint(), Bare);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LaidOutPanel,
-                         ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
-                                            ::testing::Values(Qt::LeftToRight, Qt::RightToLeft)),
-                         [](const auto &Info) {
-                           return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Info.param))) +
-                                  (std::get<1>(Info.param) == Qt::RightToLeft ? "_rtl" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    All, LaidOutPanel,
+    ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
+                       ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
+                       ::testing::Values(TLayoutKind::Column, TLayoutKind::Row, TLayoutKind::Grid)),
+    [](const auto &Info) { return LaidOutName(Info.param); });
 
 }  // namespace
