@@ -15,7 +15,7 @@ using TClock = std::chrono::steady_clock;
 inline double Seconds(TClock::duration Duration) { return std::chrono::duration<double>(Duration).count(); }
 
 // N labelled edit boxes.
-inline constexpr int FieldCounts[] = {3, 30, 300, 3000};
+inline constexpr int FieldCounts[] = {100, 300, 1000, 3000, 10000};
 
 // The child side of the memory case: builds Kind ("panel", "form" or "bare") with N
 // fields, paints what fits a screen and prints its peak resident size in KiB.
@@ -31,7 +31,12 @@ void Measured(F &&Operation) {
 
 // One operation after a warm-up, for instruction counts that repeat exactly:
 //   valgrind --tool=callgrind --collect-atstart=no orvel_bench --profile case1 panel 300
-// Case 1, 2 or 3 (Kind: panel, form or bare; for case 3 labels, base or floor);
+// Case 1, 2, 7, 8 or 9 (Kind: panel, form or bare; panel_nolabels for 7 and 8),
+// or case 3 (Kind: labels, base or floor);
 int ProfileRun(const char *Case, const char *Kind, int N);
 // case 5 (Kind: definition or code; N is not used).
 int ProfileMainForm(const char *Kind);
+// ORVEL's main window and the plain-Qt one of case 6, grabbed offscreen into
+// Directory (startup-orvel.png, startup-plain.png, startup-difference.png);
+// prints how many pixels differ.
+int CompareMainWindows(const char *Directory);

@@ -14,8 +14,14 @@
 #include "Orvelunt.h"
 #include "StdCtrls.h"
 #include "TabNotBk.h"
+#include "PlainMainWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -269,6 +275,7 @@ const bool Registered = [] {
   const struct {
     const char *Name, *Program, *Argument;
   } Programs[] = {{"case6_first_frame/orvel", ORVEL_BENCH_PROGRAM, nullptr},
+                  {"case6_first_frame/plain", ORVEL_BENCH_PLAIN, nullptr},
                   {"case6_first_frame/minimal", ORVEL_BENCH_MINIMAL, nullptr},
                   {"case6_first_frame/minimal_text", ORVEL_BENCH_MINIMAL, "text"}};
   // The median of fifteen starts, the programs taking turns.
@@ -291,5 +298,38 @@ int ProfileMainForm(const char *Kind) {
   TForm *Form = nullptr;
   Measured([&] { Form = Build(); });
   Free(Form);
+  return 0;
+}
+
+int CompareMainWindows(const char *Directory) {
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/demo/orvel.png")));
+  const std::unique_ptr<TForm> Orvel(new TfrmMain(nullptr));
+  const std::unique_ptr<QWidget> Plain(BuildPlainMainWindow());
+  Orvel->Handle()->show();
+  Plain->show();
+  QCoreApplication::processEvents();
+  const QImage A = Orvel->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage B = Plain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (A.size() != B.size()) {
+    std::fprintf(stderr, "the windows differ in size: %dx%d against %dx%d\n", A.width(), A.height(), B.width(),
+                 B.height());
+    return 1;
+  }
+  // The difference: unchanged pixels faded, changed ones in red.
+  QImage Difference(A.size(), QImage::Format_RGB32);
+  long Changed = 0;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X) {
+      const QRgb P = A.pixel(X, Y), Q = B.pixel(X, Y);
+      const int Grey = 192 + qGray(P) / 4;
+      Difference.setPixel(X, Y, P == Q ? qRgb(Grey, Grey, Grey) : qRgb(255, 0, 0));
+      Changed += P != Q;
+    }
+  const QDir Out(QString::fromLocal8Bit(Directory));
+  A.save(Out.filePath(QStringLiteral("startup-orvel.png")));
+  B.save(Out.filePath(QStringLiteral("startup-plain.png")));
+  Difference.save(Out.filePath(QStringLiteral("startup-difference.png")));
+  std::printf("%ld of %lld pixels differ (%.2f %%)\n", Changed, qint64(A.width()) * A.height(),
+              100.0 * double(Changed) / (double(A.width()) * A.height()));
   return 0;
 }

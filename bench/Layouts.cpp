@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include "OrvelPanel.h"
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
 
@@ -16,10 +17,17 @@
 namespace {
 
 // The widest first: the probe's two rows then set each column's label width.
-const char *const LabelTexts[] = {"Company Name:", "First Name:", "Last Name:", "Street:",
-                                  "City:",         "Postcode:",   "Phone:",     "E-mail:"};
+const char *const LabelTexts[] = {"Company Name", "First Name", "Last Name", "Street",
+                                  "City",         "Postcode",   "Phone",     "E-mail"};
 
-QString LabelText(int Row) { return QString::fromLatin1(LabelTexts[size_t(Row) % std::size(LabelTexts)]); }
+// Every field's label is its own text, as a real form's are: a caption and the
+// field's number in five digits (all digits are as wide, so the widest caption
+// still sets each column's width).
+QString LabelText(int Field) {
+  return QStringLiteral("%1 %2:")
+      .arg(QString::fromLatin1(LabelTexts[size_t(Field) % std::size(LabelTexts)]))
+      .arg(Field, 5, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -29,7 +37,7 @@ TFieldPlan PlanFields(int N, int RowsPerColumn) {
   const TFont PanelFont;
   Plan.Font = PanelFont.Handle();
   Plan.TextColor = ToQColor(PanelFont.Color());
-  for (int I = 0; I < N; ++I) Plan.Labels << LabelText(I % RowsPerColumn);
+  for (int I = 0; I < N; ++I) Plan.Labels << LabelText(I);
 
   // Two columns of two rows give every distance the form layout keeps.
   TFieldPlan Probe = Plan;
@@ -50,6 +58,8 @@ TFieldPlan PlanFields(int N, int RowsPerColumn) {
                     First.top() + (Rows - 1) * RowPitch + First.height() + BottomMargin);
 
   const QFontMetrics Metrics(Plan.Font);
+  const QFontMetricsF Exact(Plan.Font);
+  Plan.BandColor = ToQColor(clBtnFace);
   for (int I = 0; I < N; ++I) {
     const QRect Field = First.translated(I / RowsPerColumn * ColumnPitch, I % RowsPerColumn * RowPitch);
     Plan.Fields << Field;
@@ -58,7 +68,8 @@ TFieldPlan PlanFields(int N, int RowsPerColumn) {
          int16_t(Metrics.horizontalAdvance(Plan.Labels[I])), int16_t(Metrics.height()), int16_t(Plan.LabelWidth),
          2, tpLeft, tvCenter, thRight});
     Plan.Bands << QRect(P.L, P.T, P.R - P.L, P.B - P.T);
-    Plan.Baselines << QPoint(P.X0, P.Y0 + Metrics.ascent());
+    // Top-left of the laid-out text, on the whole-pixel baseline the panel uses.
+    Plan.TextOrigins << QPointF(P.X0, P.Y0 + Metrics.ascent() - Exact.ascent());
   }
   return Plan;
 }
@@ -74,6 +85,20 @@ TOrvelPanel *BuildPanel(const TFieldPlan &Plan) {
     const QRect &Field = Plan.Fields[I];
     Edit->SetBounds(Field.x(), Field.y(), Field.width(), Field.height());
     Edit->SetHint(Plan.Labels[I]);
+  }
+  return Panel;
+}
+
+QWidget *BuildOrvelPanel(const TFieldPlan &Plan) {
+  auto *Panel = new OrvelPanel;
+  Panel->setFont(Plan.Font);
+  Panel->resize(Plan.Size);
+  Panel->setHintAsLabel(true);
+  Panel->setHintLabelWidth(Plan.LabelWidth);
+  for (qsizetype I = 0; I < Plan.Labels.size(); ++I) {
+    auto *Edit = new QLineEdit(Panel);
+    Edit->setGeometry(Plan.Fields[I]);
+    Edit->setToolTip(Plan.Labels[I]);
   }
   return Panel;
 }
@@ -110,11 +135,26 @@ QList<QRect> FormFields(const QWidget *Form) {
   return Fields;
 }
 
-void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan) {
+std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan) {
+  std::vector<QStaticText> Texts;
+  Texts.reserve(size_t(Plan.Labels.size()));
+  for (const QString &Label : Plan.Labels) {
+    QStaticText Text(Label);
+    Text.setTextFormat(Qt::PlainText);
+    Text.setPerformanceHint(QStaticText::AggressiveCaching);
+    Text.prepare(QTransform(), Plan.Font);
+    Texts.push_back(Text);
+  }
+  return Texts;
+}
+
+void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan, const std::vector<QStaticText> &Texts) {
   Painter.setFont(Plan.Font);
   Painter.setPen(Plan.TextColor);
   for (qsizetype I = 0; I < Plan.Labels.size(); ++I) {
     Painter.setClipRect(Plan.Bands[I]);
-    Painter.drawText(Plan.Baselines[I], Plan.Labels[I]);
+    Painter.fillRect(Plan.Bands[I], Plan.BandColor);
+    Painter.drawStaticText(Plan.TextOrigins[I], Texts[size_t(I)]);
   }
+  Painter.setClipping(false);
 }

@@ -7,9 +7,13 @@
 #include <QFont>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
+#include <QStaticText>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -22,12 +26,13 @@ struct TFieldPlan {
   int RowsPerColumn = 0;
   QFont Font;         // the panel's default font; the form layout is given the same
   QColor TextColor;   // the panel's label colour
+  QColor BandColor;   // the panel's colour, which fills each label's band
   QSize Size;         // of either layout
   int LabelWidth = 0; // the panel's band depth: from the form's label column to its fields
   QStringList Labels;
   QList<QRect> Fields;
   QList<QRect> Bands;        // each label's band, the clip of its text
-  QList<QPoint> Baselines;   // each label's text origin on its baseline
+  QList<QPointF> TextOrigins;  // top-left of each label's laid-out text
 };
 
 inline constexpr int MaxRowsPerColumn = 1000;
@@ -37,6 +42,8 @@ TFieldPlan PlanFields(int N, int RowsPerColumn = MaxRowsPerColumn);
 
 // The panel with N edit boxes, hints shown as labels. The panel owns them.
 TOrvelPanel *BuildPanel(const TFieldPlan &Plan);
+// The same with the plain-Qt face: an OrvelPanel labelling bare QLineEdits by their tool tips.
+QWidget *BuildOrvelPanel(const TFieldPlan &Plan);
 // The widget with one QFormLayout per column, in a QHBoxLayout, laid out.
 QWidget *BuildFormLayout(const TFieldPlan &Plan);
 // No labels at all: N bare QLineEdits at the plan's fields on a plain widget,
@@ -45,6 +52,8 @@ QWidget *BuildBareEdits(const TFieldPlan &Plan);
 // The field rectangles the form layout actually chose, in the widget's coordinates.
 QList<QRect> FormFields(const QWidget *Form);
 
-// What the label pass cannot do with less: each label drawn with QPainter at
-// the panel's text origin, clipped to its band, in the panel's font.
-void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan);
+// What the label pass cannot do with less: each label's text laid out once
+// (QStaticText, in the panel's font), and at each paint its band filled and the
+// text drawn at the panel's text origin, clipped to the band.
+std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan);
+void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan, const std::vector<QStaticText> &Texts);

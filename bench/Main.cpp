@@ -17,6 +17,7 @@ int main(int argc, char **argv) {
 #ifdef ORVEL_BENCH_PROGRAM
   if (argc >= 4 && std::strcmp(argv[1], "--profile") == 0 && std::strcmp(argv[2], "case5") == 0)
     return ProfileMainForm(argv[3]);
+  if (argc == 3 && std::strcmp(argv[1], "--compare-main") == 0) return CompareMainWindows(argv[2]);
 #endif
   if (argc == 5 && std::strcmp(argv[1], "--profile") == 0) return ProfileRun(argv[2], argv[3], std::atoi(argv[4]));
   benchmark::Initialize(&argc, argv);

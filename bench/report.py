@@ -3,7 +3,9 @@
 the plot of cost against N for cases 1 to 3 (an SVG written by hand, so the
 standard library is all it needs).
 
-    bench/report.py RESULTS.json --doc docs/PERFORMANCE.md --svg docs/images/bench-cost.svg
+    bench/report.py RESULTS.json [MORE.json ...] --doc docs/PERFORMANCE.md --svg docs/images/bench-cost.svg
+
+A case found in a later file replaces the same case from the earlier ones.
 
 The document's text between the two marker lines is replaced; the rest is kept.
 """
@@ -19,17 +21,26 @@ from pathlib import Path
 
 BEGIN = "<!-- bench-results:begin (written by bench/report.py) -->"
 END = "<!-- bench-results:end -->"
-COUNTS = [3, 30, 300, 3000]
-TARGET_N = 300
+COUNTS = [100, 300, 1000, 3000, 10000]
+TARGET_COUNTS = [300, 3000]
+LINEAR_LIMIT = 1.3
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
-def load(path):
-    """{(case, kind, N or None): record} from the benchmark JSON, N-less for cases 5 and 6.
+def load(paths):
+    """{(case, kind, N or None): record} from the benchmark JSON files, N-less for cases 5 and 6;
+    a case in a later file replaces the same case in an earlier one (a case run again alone).
     A case run several times (repetitions, or registrations taking turns) gives its median."""
-    data = json.loads(Path(path).read_text())
+    files = [json.loads(Path(path).read_text()) for path in paths]
+    data = files[0]
+    benchmarks = {}
+    for f in files:
+        cases = {b["run_name"].split("/")[0] for b in f["benchmarks"]}
+        benchmarks = {c: bs for c, bs in benchmarks.items() if c not in cases}
+        for b in f["benchmarks"]:
+            benchmarks.setdefault(b["run_name"].split("/")[0], []).append(b)
     samples = {}
-    for b in data["benchmarks"]:
+    for b in (b for bs in benchmarks.values() for b in bs):
         if b.get("error_occurred") or b.get("run_type") not in ("iteration", "aggregate"):
             continue
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
@@ -73,37 +84,61 @@ def minus(a, b):
     return None if a is None or b is None else a - b
 
 
-def against_bare(runs, case, field):
-    """The issue's ratio, the most any panel of QLineEdits could reach, and the labels' share alone."""
-    def get(kind, n):
-        return value(runs, case, kind, n, field)
+def per_field(runs, case, kind, n, field="us"):
+    v = value(runs, case, kind, n, field)
+    return None if v is None else (v if field == "bytes_per_field" else v / n)
+
+
+# The targets at N = 300 and 3000: (title, how the ratio is formed, function of N, target, higher is better).
+def target_rows(runs):
+    def get(case, kind, field="us"):
+        return lambda n: value(runs, case, kind, n, field)
+
+    def r(a, b):
+        return lambda n: ratio(a(n), b(n))
+
+    edit, rect = "case7_repaint_edit", "case8_repaint_rect"
+    mem = "case4_memory"
     return [
-        ("form layout ÷ panel", lambda n: ratio(get("form", n), get("panel", n))),
-        ("ceiling: form layout ÷ bare edits", lambda n: ratio(get("form", n), get("bare", n))),
-        ("labels alone: (form − bare) ÷ (panel − bare)",
-         lambda n: ratio(minus(get("form", n), get("bare", n)), minus(get("panel", n), get("bare", n)))),
+        ("repaint of one edit box", "panel ÷ panel without labels", r(get(edit, "panel"), get(edit, "panel_nolabels")), 1.5, False),
+        ("", "form layout ÷ panel", r(get(edit, "form"), get(edit, "panel")), 1.0, True),
+        ("repaint of a 20 × 20 rectangle", "panel ÷ panel without labels", r(get(rect, "panel"), get(rect, "panel_nolabels")), 1.5, False),
+        ("", "form layout ÷ panel", r(get(rect, "form"), get(rect, "panel")), 1.0, True),
+        ("label pass", "label pass ÷ floor (laid-out text + band fill)",
+         lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)), 1.05, False),
+        ("memory per field", "panel ÷ bare QLineEdits", r(get(mem, "panel", "bytes_per_field"), get(mem, "bare", "bytes_per_field")), 1.15, False),
+        ("", "form layout ÷ panel", r(get(mem, "form", "bytes_per_field"), get(mem, "panel", "bytes_per_field")), 1.35, True),
+        ("", "OrvelPanel ÷ bare QLineEdits", r(get(mem, "qtpanel", "bytes_per_field"), get(mem, "bare", "bytes_per_field")), 1.05, False),
+        ("build + first paint", "form layout ÷ panel", r(get("case1_build_paint", "form"), get("case1_build_paint", "panel")), 1.5, True),
+        ("full repaint", "form layout ÷ panel", r(get("case2_repaint", "form"), get("case2_repaint", "panel")), 1.5, True),
+        ("freeing", "panel ÷ bare QLineEdits", r(get("case9_free", "panel"), get("case9_free", "bare")), 1.1, False),
     ]
 
 
-def per_n_cases(runs):
-    """(title, [(how the ratio is formed, ratio of N)], target, higher is better); the target is the first ratio's."""
-    return [
-        ("1. build and first paint", against_bare(runs, "case1_build_paint", "us"), 3.0, True),
-        ("2. repaint, unchanged", against_bare(runs, "case2_repaint", "us"), 1.5, True),
-        ("3. label pass against the floor",
-         [("label pass ÷ floor", lambda n: ratio(label_pass(runs, n), value(runs, "case3_label_pass", "floor", n)))],
-         1.25, False),
-        ("4. memory per labelled field", against_bare(runs, "case4_memory", "bytes_per_field"), 3.0, True),
-    ]
+def linearity_rows(runs):
+    """(what, {N: cost per field}, unit)."""
+    rows = []
+    for case, title in (("case1_build_paint", "build + first paint"), ("case2_repaint", "full repaint"),
+                        ("case9_free", "freeing")):
+        for kind in ("panel", "qtpanel", "form", "bare"):
+            rows.append((f"{title}: {kind}", {n: per_field(runs, case, kind, n) for n in COUNTS}, "us"))
+    rows.append(("label pass: panel", {n: None if label_pass(runs, n) is None else label_pass(runs, n) / n
+                                       for n in COUNTS}, "us"))
+    for kind in ("panel", "qtpanel", "form", "bare"):
+        rows.append((f"memory: {kind}", {n: per_field(runs, "case4_memory", kind, n, "bytes_per_field")
+                                         for n in COUNTS}, "bytes"))
+    return rows
 
 
 def whole_program_cases(runs):
     return [
-        ("5. main form: stored definition against code", "definition ÷ code",
+        ("main form: stored definition against code", "definition ÷ code",
          value(runs, "case5_main_form", "definition"), value(runs, "case5_main_form", "code"), 1.5),
-        ("6. start to first frame: ORVEL against an empty window", "ORVEL ÷ minimal",
-         value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal"), 1.5),
-        ("6. the same against a window with one line of text", "ORVEL ÷ minimal with text",
+        ("start to first frame: ORVEL against the same window in plain Qt", "ORVEL ÷ plain",
+         value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "plain"), 1.05),
+        ("the same against an empty window", "ORVEL ÷ minimal",
+         value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal"), None),
+        ("the same against a window with one line of text", "ORVEL ÷ minimal with text",
          value(runs, "case6_first_frame", "orvel"), value(runs, "case6_first_frame", "minimal_text"), None),
     ]
 
@@ -157,57 +192,66 @@ def machine_line(context):
             f"run of {context.get('date', '?')}.")
 
 
+def fmt_per_field(v, unit):
+    if v is None:
+        return "—"
+    return f"{v:.0f} B" if unit == "bytes" else (f"{v:.2f} µs" if v < 10 else f"{v:.1f} µs")
+
+
 def tables(context, runs, svg_name):
     out = [f"Machine: {machine_line(context)}", ""]
-    out.append("Ratios (a ratio above 1 means the panel is cheaper, for case 3 it is how far above the floor):")
+    out.append("Targets (each ratio from one run, its sides taking turns; medians of five):")
     out.append("")
-    out.append("| case | ratio | " + " | ".join(f"N = {n}" for n in COUNTS) + f" | target at N = {TARGET_N} | met |")
-    out.append("|---|---|" + "---:|" * len(COUNTS) + "---|---|")
-    for title, ratios, target, higher in per_n_cases(runs):
+    out.append("| case | ratio | " + " | ".join(f"N = {n}" for n in TARGET_COUNTS) + " | target | met |")
+    out.append("|---|---|" + "---:|" * len(TARGET_COUNTS) + "---|---|")
+    for title, how, fn, target, higher in target_rows(runs):
+        values = [fn(n) for n in TARGET_COUNTS]
         sign = "≥" if higher else "≤"
-        for i, (how, fn) in enumerate(ratios):
-            cells = " | ".join(fmt_ratio(fn(n)) for n in COUNTS)
-            goal = f"{sign} {target:g}× | {met(fn(TARGET_N), target, higher)}" if i == 0 else " | "
-            out.append(f"| {title if i == 0 else ''} | {how} | {cells} | {goal} |")
-    out.append("")
-    out.append("| case | ratio | ours | reference | value | target | met |")
-    out.append("|---|---|---:|---:|---:|---|---|")
+        if higher and target == 1.0:
+            goal, ok = "> 1×", all(v is not None and v > 1 for v in values)
+        else:
+            goal = f"{sign} {target:g}×"
+            ok = all(v is not None and (v >= target if higher else v <= target) for v in values)
+        verdict = "not measured" if any(v is None for v in values) else ("yes" if ok else "**no**")
+        out.append(f"| {title} | {how} | " + " | ".join(fmt_ratio(v) for v in values) + f" | {goal} | {verdict} |")
     for title, how, ours, ref, target in whole_program_cases(runs):
-        r = ratio(ours, ref)
-        goal = f"≤ {target:g}× | {met(r, target, False)}" if target else " | "
-        out.append(f"| {title} | {how} | {fmt_us(ours)} | {fmt_us(ref)} | {fmt_ratio(r)} | {goal} |")
+        rr = ratio(ours, ref)
+        goal = f"≤ {target:g}× | {met(rr, target, False)}" if target else " | "
+        out.append(f"| {title} | {how} | {fmt_us(ours)} against {fmt_us(ref)} | {fmt_ratio(rr)} | {goal} |")
     out.append("")
-    out.append("The figures behind the ratios (time per operation; memory per field above the empty layout):")
+    out.append(f"Cost per field against N (linear when the largest is within {LINEAR_LIMIT:g}× of the smallest):")
+    out.append("")
+    out.append("| step | " + " | ".join(f"N = {n}" for n in COUNTS) + " | largest ÷ smallest | linear |")
+    out.append("|---|" + "---:|" * len(COUNTS) + "---:|---|")
+    for what, values, unit in linearity_rows(runs):
+        known = [v for v in values.values() if v is not None and v > 0]
+        spread = max(known) / min(known) if len(known) == len(COUNTS) else None
+        verdict = "—" if spread is None else ("yes" if spread <= LINEAR_LIMIT else "**no**")
+        out.append(f"| {what} | " + " | ".join(fmt_per_field(values[n], unit) for n in COUNTS) +
+                   f" | {fmt_ratio(spread)} | {verdict} |")
+    out.append("")
+    out.append("The figures behind the ratios (time per operation):")
     out.append("")
     out.append("| figure | " + " | ".join(f"N = {n}" for n in COUNTS) + " |")
     out.append("|---|" + "---:|" * len(COUNTS))
-    rows = [
-        ("1. panel: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "panel", n))),
-        ("1. form layout: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "form", n))),
-        ("1. bare edit boxes: build + first paint", lambda n: fmt_us(value(runs, "case1_build_paint", "bare", n))),
-        ("2. panel: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "panel", n))),
-        ("2. form layout: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "form", n))),
-        ("2. bare edit boxes: repaint", lambda n: fmt_us(value(runs, "case2_repaint", "bare", n))),
-        ("3. panel without children, labels on", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_labels", n))),
-        ("3. panel without children, labels off", lambda n: fmt_us(value(runs, "case3_label_pass", "panel_base", n))),
-        ("3. label pass (on − off)", lambda n: fmt_us(label_pass(runs, n))),
-        ("3. floor: QPainter text draws", lambda n: fmt_us(value(runs, "case3_label_pass", "floor", n))),
-        ("4. panel: memory per field", lambda n: fmt_bytes(value(runs, "case4_memory", "panel", n, "bytes_per_field"))),
-        ("4. form layout: memory per field",
-         lambda n: fmt_bytes(value(runs, "case4_memory", "form", n, "bytes_per_field"))),
-        ("4. bare edit boxes: memory per field",
-         lambda n: fmt_bytes(value(runs, "case4_memory", "bare", n, "bytes_per_field"))),
-    ]
-    for name, fn in rows:
-        out.append(f"| {name} | " + " | ".join(fn(n) for n in COUNTS) + " |")
+    figures = [("case1_build_paint", "build + first paint"), ("case2_repaint", "full repaint"),
+               ("case7_repaint_edit", "repaint of one edit box"), ("case8_repaint_rect", "repaint of 20 × 20"),
+               ("case9_free", "freeing")]
+    for case, title in figures:
+        for kind in ("panel", "panel_nolabels", "qtpanel", "form", "bare"):
+            if any(value(runs, case, kind, n) is not None for n in COUNTS):
+                out.append(f"| {title}: {kind} | " + " | ".join(fmt_us(value(runs, case, kind, n)) for n in COUNTS) + " |")
+    for kind, title in (("panel_labels", "panel without children, labels on"),
+                        ("panel_base", "panel without children, labels off"), ("floor", "label floor")):
+        out.append(f"| {title} | " + " | ".join(fmt_us(value(runs, "case3_label_pass", kind, n)) for n in COUNTS) + " |")
     out.append("")
-    out.append(f"![Cost per labelled field against N for cases 1 to 3](images/{svg_name})")
+    out.append(f"![Cost per labelled field against N](images/{svg_name})")
     return "\n".join(out)
 
 
 # The plot: cost per labelled field against N (log scale), one chart per case, side by side.
 CHART_W, CHART_H, LEFT, RIGHT, TOP, BOTTOM, GAP = 300, 250, 52, 18, 40, 52, 24
-COLOURS = {"panel": "#1f5fa8", "form": "#d9730d", "floor": "#555555"}
+COLOURS = {"panel": "#1f5fa8", "form": "#d9730d", "bare": "#555555"}
 
 
 def esc(text):
@@ -270,14 +314,10 @@ def svg(runs):
         return {n: value(runs, case, kind, n) for n in COUNTS}
 
     charts = [
-        ("1. build and first paint", [("panel", COLOURS["panel"], False, series("case1_build_paint", "panel")),
-                                      ("form layout", COLOURS["form"], False, series("case1_build_paint", "form")),
-                                      ("bare edit boxes", COLOURS["floor"], True, series("case1_build_paint", "bare"))]),
-        ("2. repaint, unchanged", [("panel", COLOURS["panel"], False, series("case2_repaint", "panel")),
-                                   ("form layout", COLOURS["form"], False, series("case2_repaint", "form")),
-                                   ("bare edit boxes", COLOURS["floor"], True, series("case2_repaint", "bare"))]),
-        ("3. label pass", [("panel's label pass", COLOURS["panel"], False, {n: label_pass(runs, n) for n in COUNTS}),
-                           ("floor: QPainter text", COLOURS["floor"], True, series("case3_label_pass", "floor"))]),
+        (title, [(kind if kind != "bare" else "bare QLineEdits", COLOURS[kind], kind == "bare", series(case, kind))
+                 for kind in ("panel", "form", "bare")])
+        for case, title in (("case1_build_paint", "build and first paint"), ("case2_repaint", "full repaint"),
+                            ("case9_free", "freeing"))
     ]
     width = len(charts) * CHART_W + (len(charts) - 1) * GAP
     height = CHART_H + 3 * 16
@@ -291,7 +331,7 @@ def svg(runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("results")
+    parser.add_argument("results", nargs="+")
     parser.add_argument("--doc", required=True)
     parser.add_argument("--svg", required=True)
     args = parser.parse_args()

@@ -22,15 +22,38 @@ bool TNotifyEvent::CanBind(const QObject *Target, const QByteArray &Method) {
          Target->metaObject()->indexOfMethod(SignatureOf(Method).constData()) >= 0;
 }
 
+TNotifyEvent::TNotifyEvent(QObject *Target, const QByteArray &Method)
+    : FBinding(new TBinding(Target, Method, {})) {}
+
+TNotifyEvent::TNotifyEvent(std::function<void(TObject *)> Code) {
+  if (Code) FBinding = new TBinding(nullptr, {}, std::move(Code));
+}
+
+TNotifyEvent::operator bool() const {
+  return FBinding && (FBinding->Code || (FBinding->Target && !FBinding->Method.isEmpty()));
+}
+
+const QByteArray &TNotifyEvent::Method() const {
+  static const QByteArray None;
+  return FBinding ? FBinding->Method : None;
+}
+
+bool operator==(const TNotifyEvent &A, const TNotifyEvent &B) {
+  const bool ACode = A.FBinding && A.FBinding->Code, BCode = B.FBinding && B.FBinding->Code;
+  return !ACode && !BCode && A.Target() == B.Target() && A.Method() == B.Method();
+}
+
 void TNotifyEvent::operator()(TObject *Sender) const {
-  if (FCode) {
-    FCode(Sender);
+  if (!FBinding) return;
+  if (FBinding->Code) {
+    FBinding->Code(Sender);
     return;
   }
-  if (!FTarget) return;
-  const QMetaObject *Meta = FTarget->metaObject();
-  const int Index = Meta->indexOfMethod(SignatureOf(FMethod).constData());
-  if (Index >= 0) Meta->method(Index).invoke(FTarget.data(), Qt::DirectConnection, Q_ARG(TObject *, Sender));
+  QObject *Target = FBinding->Target.data();
+  if (!Target) return;
+  const QMetaObject *Meta = Target->metaObject();
+  const int Index = Meta->indexOfMethod(SignatureOf(FBinding->Method).constData());
+  if (Index >= 0) Meta->method(Index).invoke(Target, Qt::DirectConnection, Q_ARG(TObject *, Sender));
 }
 
 TComponent::TComponent(TComponent *AOwner) : TPersistent(AOwner), FOwner(AOwner) {

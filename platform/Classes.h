@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QSharedData>
 #include <QStringList>
 
 #include <functional>
@@ -46,30 +47,35 @@ public:
 
 // An event handler: a method of some object, found by name, or any callable.
 // A handler bound by name is what a stored form writes back (OnClick = Button1Click);
-// a callable bound in code is not stored.
+// a callable bound in code is not stored. An unbound event is one null pointer,
+// so a control's many events cost nothing until they are bound.
 class ORVEL_PLATFORM_EXPORT TNotifyEvent {
 public:
   TNotifyEvent() = default;
   // Binds Target's slot or Q_INVOKABLE method Method(TObject *Sender).
-  TNotifyEvent(QObject *Target, const QByteArray &Method) : FTarget(Target), FMethod(Method) {}
-  TNotifyEvent(std::function<void(TObject *)> Code) : FCode(std::move(Code)) {}
+  TNotifyEvent(QObject *Target, const QByteArray &Method);
+  TNotifyEvent(std::function<void(TObject *)> Code);
 
-  explicit operator bool() const { return FCode || (FTarget && !FMethod.isEmpty()); }
+  explicit operator bool() const;
   void operator()(TObject *Sender) const;
 
-  QObject *Target() const { return FTarget; }
-  const QByteArray &Method() const { return FMethod; }
+  QObject *Target() const { return FBinding ? FBinding->Target.data() : nullptr; }
+  const QByteArray &Method() const;
   // True when Target has a method named Method that takes a TObject *.
   static bool CanBind(const QObject *Target, const QByteArray &Method);
 
-  friend bool operator==(const TNotifyEvent &A, const TNotifyEvent &B) {
-    return !A.FCode && !B.FCode && A.FTarget == B.FTarget && A.FMethod == B.FMethod;
-  }
+  friend ORVEL_PLATFORM_EXPORT bool operator==(const TNotifyEvent &A, const TNotifyEvent &B);
 
 private:
-  QPointer<QObject> FTarget;
-  QByteArray FMethod;
-  std::function<void(TObject *)> FCode;
+  struct TBinding : QSharedData {
+    TBinding(QObject *ATarget, const QByteArray &AMethod, std::function<void(TObject *)> ACode)
+        : Target(ATarget), Method(AMethod), Code(std::move(ACode)) {}
+    QPointer<QObject> Target;
+    QByteArray Method;
+    std::function<void(TObject *)> Code;
+  };
+  // Shared and never changed once made, so copies are cheap.
+  QExplicitlySharedDataPointer<const TBinding> FBinding;
 };
 Q_DECLARE_METATYPE(TNotifyEvent)
 

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -39,9 +40,20 @@ void ForEachChild(TControl *Control, TAction Action) {
     for (int I = 0; I < Win->ControlCount(); ++I) Action(Win->Controls(I));
 }
 
+// Searched from both ends at once: children leave last first when they are
+// freed, and first first when moved in order, so either costs one step each.
 template <typename T>
 void EraseFrom(std::vector<T *> &List, const void *Item) {
-  List.erase(std::remove(List.begin(), List.end(), Item), List.end());
+  for (size_t Low = 0, High = List.size(); Low < High; ++Low) {
+    if (List[--High] == Item) {
+      List.erase(List.begin() + std::ptrdiff_t(High));
+      return;
+    }
+    if (List[Low] == Item) {
+      List.erase(List.begin() + std::ptrdiff_t(Low));
+      return;
+    }
+  }
 }
 
 // Qt works out right and bottom edges in int: keep what a widget gets within
@@ -53,38 +65,77 @@ QRect WidgetGeometry(int Left, int Top, int Width, int Height) {
 
 }  // namespace
 
-// The widget of a self-painting control: each paint binds the control's canvas.
-class TCustomControlWidget : public QWidget {
+// The widget of a self-painting control: each paint binds the control's canvas
+// to the painter and to the part of the widget the paint is for.
+class TCustomControlWidget : public TControlWidget<QWidget> {
 public:
-  TCustomControlWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
-  TCustomControl *FControl = nullptr;
+  using TControlWidget::TControlWidget;
+  TCustomControl *FPainted = nullptr;
 
 protected:
-  void paintEvent(QPaintEvent *) override {
-    if (!FControl) return;
+  void paintEvent(QPaintEvent *Event) override {
+    if (!FPainted) return;
     QPainter Painter(this);
-    FControl->PaintWindow(&Painter);
+    FPainted->PaintWindow(&Painter, Event->region());
   }
 };
 
-TControl::TControl(TComponent *AOwner, QWidget *AHandle)
-    : TComponent(AOwner), FHandle(AHandle), FFont(new TFont(this)) {
-  FHandle->installEventFilter(this);
-  FHandle->setFont(FFont->Handle());
+TControl::TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link) : TComponent(AOwner), FHandle(AHandle) {
+  if (Link) {
+    (FLink = Link)->FControl = this;
+  } else {
+    FHandle->installEventFilter(this);
+    connect(FHandle, &QObject::destroyed, this, [this] { FHandle = nullptr; });
+  }
+  // A widget in a parent takes its font from it, as a control that follows its
+  // parent's font shows it; a window of its own needs the font said.
+  if (!FHandle->parentWidget()) {
+    MakeFont();
+    FHandle->setFont(FFont->Handle());
+  }
+}
+
+TControl::~TControl() {
+  if (FHandle) Unlink();
+  if (FParent) FParent->RemoveControl(this);
+  delete FHandle;
+}
+
+void TControl::Unlink() {
+  if (FLink) {
+    FLink->FControl = nullptr;
+  } else {
+    FHandle->removeEventFilter(this);
+    disconnect(FHandle, &QObject::destroyed, this, nullptr);
+  }
+}
+
+QWidget *TControl::WidgetParentFor(TComponent *AOwner) {
+  auto *Owner = qobject_cast<TControl *>(AOwner);
+  return Owner ? Owner->Handle() : nullptr;
+}
+
+TFont *TControl::Font() const {
+  if (!FFont) const_cast<TControl *>(this)->MakeFont();
+  return FFont;
+}
+
+void TControl::MakeFont() {
+  FFont = new TFont(this);
+  if (FParentFont && FParent) FFont->Assign(FParent->Font());
   connect(FFont, &TFont::Changed, this, [this] {
     if (!FFollowingParent) FParentFont = false;
     FontChanged();
   });
 }
 
-TControl::~TControl() {
-  if (FHandle) FHandle->removeEventFilter(this);
-  if (FParent) FParent->RemoveControl(this);
-  delete FHandle.data();
-}
-
 void TControl::SetParent(TWinControl *AParent) {
   if (AParent == FParent) return;
+  // A widget leaving for no parent keeps the font it showed, now as its own.
+  if (!AParent && !FFont && FHandle) {
+    MakeFont();
+    FHandle->setFont(FFont->Handle());
+  }
   if (FParent) FParent->RemoveControl(this);
   FParent = AParent;
   if (!FHandle) return;
@@ -196,11 +247,21 @@ void TControl::SetParentColor(bool Value) {
 
 void TControl::SetParentFont(bool Value) {
   FParentFont = Value;
+  // A font of its own starts as a copy of the one it follows.
+  if (!Value && !FFont) {
+    MakeFont();
+    FontChanged();
+  }
   ParentFontChanged();
 }
 
 void TControl::ParentFontChanged() {
   if (!FParentFont || !FParent) return;
+  if (!FFont) {
+    // Qt has already passed the parent widget's font on to this one.
+    FontChanged();
+    return;
+  }
   FFollowingParent = true;
   FFont->Assign(FParent->Font());
   FFollowingParent = false;
@@ -214,7 +275,7 @@ void TControl::ParentColorChanged() {
 }
 
 void TControl::FontChanged() {
-  if (FHandle) {
+  if (FHandle && FFont) {
     FHandle->setFont(FFont->Handle());
     // System colours stay with the theme; only a fixed colour is pinned.
     if (FFont->Color() >= 0) {
@@ -274,6 +335,14 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
       }
       break;
     }
+    // A child moved by Qt (a layout, QWidget::move) is where it shows; a window
+    // keeps the place its form gave it, wherever the window manager puts it.
+    case QEvent::Move:
+      if (!FHandle->isWindow() && FHandle->pos() != WidgetGeometry(FLeft, FTop, FWidth, FHeight).topLeft()) {
+        FLeft = FHandle->x();
+        FTop = FHandle->y();
+      }
+      break;
     case QEvent::MouseButtonPress:
       if (OnMouseDown) OnMouseDown(this);
       break;
@@ -300,31 +369,39 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
   return false;
 }
 
-TWinControl::TWinControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
-
 TWinControl::~TWinControl() {
-  if (Handle()) Handle()->removeEventFilter(this);
-  // Children go first, while this control is still whole; each takes itself off the lists.
-  while (!FWinControls.empty()) delete FWinControls.back();
-  while (!FGraphicControls.empty()) delete FGraphicControls.back();
+  // The widget goes first and Qt frees the children's widgets with it in one
+  // pass; freeing them one by one from the end would make Qt search its child
+  // list for each. Then the child controls, while this control is still whole;
+  // each takes itself off the lists, which it finds at their ends.
+  if (QWidget *Widget = Handle()) {
+    Unlink();
+    FHandle = nullptr;
+    delete Widget;
+  }
+  if (!FChildren) return;
+  while (!FChildren->Windowed.empty()) delete FChildren->Windowed.back();
+  while (!FChildren->Graphic.empty()) delete FChildren->Graphic.back();
 }
 
 TControl *TWinControl::Controls(int Index) const {
-  const auto Graphic = int(FGraphicControls.size());
-  if (Index < Graphic) return FGraphicControls.at(size_t(Index));
-  return FWinControls.at(size_t(Index - Graphic));
+  static const TChildLists None;
+  const TChildLists &Lists = FChildren ? *FChildren : None;
+  const auto Graphic = int(Lists.Graphic.size());
+  if (Index < Graphic) return Lists.Graphic.at(size_t(Index));
+  return Lists.Windowed.at(size_t(Index - Graphic));
 }
 
 int TWinControl::TabOrder() const {
   if (!Parent()) return -1;
-  const auto &List = Parent()->FTabList;
+  const auto &List = Parent()->FChildren->Tab;
   return int(std::find(List.begin(), List.end(), this) - List.begin());
 }
 
 void TWinControl::SetTabOrder(int Value) {
   if (Reading()) FStoredTabOrder = Value;
   if (!Parent()) return;
-  auto &List = Parent()->FTabList;
+  auto &List = Parent()->FChildren->Tab;
   EraseFrom(List, this);
   const int Position = std::clamp(Value, 0, int(List.size()));
   List.insert(List.begin() + Position, this);
@@ -378,9 +455,10 @@ void TWinControl::Loaded() {
   // A form gives each child its place as it is read, before the children that
   // follow it exist: one read early with a late place may sit too far forward.
   const auto Key = [](const TWinControl *C) { return C->FStoredTabOrder >= 0 ? C->FStoredTabOrder : INT_MAX; };
-  std::stable_sort(FTabList.begin(), FTabList.end(),
-                   [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
-  for (TWinControl *C : FTabList) C->FStoredTabOrder = -1;
+  if (!FChildren) return;
+  auto &Tab = FChildren->Tab;
+  std::stable_sort(Tab.begin(), Tab.end(), [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
+  for (TWinControl *C : Tab) C->FStoredTabOrder = -1;
   ChainTabOrder();
   AlignControls();
 }
@@ -399,43 +477,56 @@ bool TWinControl::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 void TWinControl::InsertControl(TControl *AControl) {
+  if (!FChildren) FChildren = std::make_unique<TChildLists>();
   if (auto *Win = qobject_cast<TWinControl *>(AControl)) {
-    FWinControls.push_back(Win);
-    FTabList.push_back(Win);
+    FChildren->Windowed.push_back(Win);
+    auto &Tab = FChildren->Tab;
+    Tab.push_back(Win);
     // Joining at the end needs one link, not the whole chain again.
-    if (FTabList.size() > 1 && FTabList[FTabList.size() - 2]->Handle() && Win->Handle())
-      QWidget::setTabOrder(FTabList[FTabList.size() - 2]->Handle(), Win->Handle());
+    if (Tab.size() > 1 && Tab[Tab.size() - 2]->Handle() && Win->Handle())
+      QWidget::setTabOrder(Tab[Tab.size() - 2]->Handle(), Win->Handle());
   } else {
-    FGraphicControls.push_back(AControl);
+    FChildren->Graphic.push_back(AControl);
   }
+  ChildCountChanged();
 }
 
 void TWinControl::RemoveControl(TControl *AControl) {
-  EraseFrom(FGraphicControls, AControl);
-  EraseFrom(FWinControls, AControl);
-  EraseFrom(FTabList, AControl);
+  // Asked of a flag: a child leaving as it is freed is no longer a TWinControl to qobject_cast.
+  if (AControl->FWindowed) {
+    EraseFrom(FChildren->Windowed, AControl);
+    EraseFrom(FChildren->Tab, AControl);
+  } else {
+    EraseFrom(FChildren->Graphic, AControl);
+  }
   AControl->FParent = nullptr;
+  ChildCountChanged();
   ChildChanged(AControl);
 }
 
 void TWinControl::ChainTabOrder() {
-  for (size_t I = 1; I < FTabList.size(); ++I)
-    if (FTabList[I - 1]->Handle() && FTabList[I]->Handle())
-      QWidget::setTabOrder(FTabList[I - 1]->Handle(), FTabList[I]->Handle());
+  if (!FChildren) return;
+  const auto &Tab = FChildren->Tab;
+  for (size_t I = 1; I < Tab.size(); ++I)
+    if (Tab[I - 1]->Handle() && Tab[I]->Handle()) QWidget::setTabOrder(Tab[I - 1]->Handle(), Tab[I]->Handle());
 }
 
 TCustomControl::TCustomControl(TComponent *AOwner)
-    : TWinControl(AOwner, new TCustomControlWidget), FCanvas(new TCanvas(this)) {
-  static_cast<TCustomControlWidget *>(Handle())->FControl = this;
+    : TWinControl(AOwner, TCustomControlWidget::Make<TCustomControlWidget>(AOwner)), FCanvas(new TCanvas(this)) {
+  static_cast<TCustomControlWidget *>(Handle())->FPainted = this;
+  Handle()->setAttribute(Qt::WA_OpaquePaintEvent);
   Handle()->setFocusPolicy(Qt::NoFocus);
 }
 
+// Room for each child's hint and a few texts of the control's own (a caption).
+void TCustomControl::ChildCountChanged() { FCanvas->SetTextCacheLimit(ControlCount() + 16); }
+
 TCustomControl::~TCustomControl() {
-  if (Handle()) static_cast<TCustomControlWidget *>(Handle())->FControl = nullptr;
+  if (Handle()) static_cast<TCustomControlWidget *>(Handle())->FPainted = nullptr;
 }
 
-void TCustomControl::PaintWindow(QPainter *Painter) {
-  FCanvas->BeginPaint(Painter);
+void TCustomControl::PaintWindow(QPainter *Painter, const QRegion &Region) {
+  FCanvas->BeginPaint(Painter, Region);
   Paint();
   FCanvas->EndPaint();
 }

@@ -7,9 +7,17 @@
 
 #include <QWidget>
 
-class QHelpEvent;
+#include <memory>
+#include <vector>
 
+class QHelpEvent;
+class QRegion;
+class TCustomControlWidget;
+
+class TControl;
 class TWinControl;
+template <class TBase>
+class TControlWidget;
 
 namespace Controls {
 Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
@@ -74,6 +82,15 @@ enum : TModalResult {
 constexpr int MinCoordinate = -32768;
 constexpr int MaxCoordinate = 32767;
 
+// What a control's widget knows of its control: enough to hand it the widget's
+// events first, as an event filter would, without one.
+class TWidgetLink {
+  friend class TControl;
+  template <class>
+  friend class TControlWidget;
+  TControl *FControl = nullptr;
+};
+
 class ORVEL_PLATFORM_EXPORT TControl : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -137,8 +154,10 @@ public:
   void SetColor(TColor Value);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool Value);
-  TFont *Font() const { return FFont; }
-  void SetFont(const TFont *Value) { FFont->Assign(Value); }
+  // A control that follows its parent's font makes a font object of its own
+  // only when asked for it; until then its widget takes the parent's from Qt.
+  TFont *Font() const;
+  void SetFont(const TFont *Value) { Font()->Assign(Value); }
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool Value);
 
@@ -168,8 +187,14 @@ public:
   TNotifyEvent OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp;
 
 protected:
-  // Takes ownership of the widget that shows the control.
-  TControl(TComponent *AOwner, QWidget *AHandle);
+  // Takes ownership of the widget that shows the control. A TControlWidget
+  // hands the control its events itself; any other widget gets an event filter.
+  TControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr);
+  template <class TBase>
+  TControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle, AHandle) {}
+  // The parent a new control's widget starts in: the owner's widget, when the
+  // owner is a control, so that the widget is never a window of its own.
+  static QWidget *WidgetParentFor(TComponent *AOwner);
 
   // Hooks for subclasses, after the value changed.
   virtual void FontChanged();
@@ -187,11 +212,22 @@ protected:
 
 private:
   friend class TWinControl;
+  template <class>
+  friend class TControlWidget;
+  // Stops the widget handing its events to this control.
+  void Unlink();
+  // Sees each event of the widget before the widget does; true when it is used up.
+  bool WidgetEvent(QEvent *Event) { return eventFilter(FHandle, Event); }
+  // Gives the control a font object of its own, a copy of what it shows now.
+  void MakeFont();
   // Takes ShowHint from the parent where ParentShowHint says so, down the tree.
   void UpdateShowHint();
   bool ShowHintPopUp(QHelpEvent *Event);
 
-  QPointer<QWidget> FHandle;
+  // Cleared when Qt frees the widget (with its parent's): by the widget itself
+  // when it is linked, or else by its destroyed signal.
+  QWidget *FHandle;
+  TWidgetLink *FLink = nullptr;  // the widget's, when it hands over its events itself
   TWinControl *FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   TCursor FCursor = crDefault;
@@ -204,9 +240,10 @@ private:
   QString FCaption;
   TColor FColor = clWindow;
   bool FParentColor = true;
-  TFont *FFont;
+  TFont *FFont = nullptr;
   bool FParentFont = true;
   bool FFollowingParent = false;
+  bool FWindowed = false;  // a TWinControl
   TCursor FDragCursor = crDrag;
   TDragMode FDragMode = dmManual;
   QPointer<TComponent> FPopupMenu;
@@ -226,7 +263,7 @@ public:
 
   // Child controls: the non-windowed ones first, then the windowed ones,
   // each in the order they were put on this control.
-  int ControlCount() const { return int(FGraphicControls.size() + FWinControls.size()); }
+  int ControlCount() const { return FChildren ? int(FChildren->Graphic.size() + FChildren->Windowed.size()) : 0; }
   TControl *Controls(int Index) const;
 
   // Position among the parent's windowed children in tab order; -1 without a parent.
@@ -251,11 +288,17 @@ public:
   TNotifyEvent OnEnter, OnExit, OnResize;
 
 protected:
-  TWinControl(TComponent *AOwner, QWidget *AHandle);
+  TWinControl(TComponent *AOwner, QWidget *AHandle, TWidgetLink *Link = nullptr) : TControl(AOwner, AHandle, Link) {
+    FWindowed = true;
+  }
+  template <class TBase>
+  TWinControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TWinControl(AOwner, AHandle, AHandle) {}
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const { return ClientRect(); }
   // A child control was put on or taken off this control, or its hint changed.
   virtual void ChildChanged(TControl *) {}
+  // After a child control was put on or taken off this control.
+  virtual void ChildCountChanged() {}
   void Resized() override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
@@ -267,9 +310,13 @@ private:
 
   int FHelpContext = 0;
   int FStoredTabOrder = -1;  // as a stored form gave it, until Loaded
-  std::vector<TControl *> FGraphicControls;
-  std::vector<TWinControl *> FWinControls;
-  std::vector<TWinControl *> FTabList;
+  // Made with the first child: most windowed controls (edit boxes) never have one.
+  struct TChildLists {
+    std::vector<TControl *> Graphic;
+    std::vector<TWinControl *> Windowed;
+    std::vector<TWinControl *> Tab;  // the windowed ones in tab order
+  };
+  std::unique_ptr<TChildLists> FChildren;
   bool FTabStop = false;
   bool FCtl3D = true;
   bool FParentCtl3D = true;
@@ -281,6 +328,8 @@ class ORVEL_PLATFORM_EXPORT TGraphicControl : public TControl {
   Q_OBJECT
 protected:
   TGraphicControl(TComponent *AOwner, QWidget *AHandle) : TControl(AOwner, AHandle) {}
+  template <class TBase>
+  TGraphicControl(TComponent *AOwner, TControlWidget<TBase> *AHandle) : TControl(AOwner, AHandle) {}
 };
 
 // A windowed control that paints itself on its Canvas.
@@ -292,12 +341,44 @@ public:
 
 protected:
   explicit TCustomControl(TComponent *AOwner);
-  // Draws the control; Canvas is bound to the paint and clipped to what needs painting.
+  // Draws the control; Canvas is bound to the paint and clipped to what needs
+  // painting (Canvas()->ClipRect(), RectVisible()).
   virtual void Paint() {}
+  // The canvas remembers about as many texts as there are children.
+  void ChildCountChanged() override;
 
 private:
   friend class TCustomControlWidget;
-  void PaintWindow(QPainter *Painter);
+  void PaintWindow(QPainter *Painter, const QRegion &Region);
 
   TCanvas *FCanvas;
+};
+
+// The widget of a control, on any Qt widget class: TControlWidget<QLineEdit>.
+// It hands each event to its control before handling it, as an event filter
+// would, without the filter's bookkeeping on every control.
+template <class TBase>
+class TControlWidget : public TBase, public TWidgetLink {
+public:
+  using TBase::TBase;
+
+  // A widget for a control that AOwner owns, made in the owner's widget when
+  // the owner is a control, and hidden until the control gets its parent.
+  template <class TWidget = TControlWidget>
+  static TWidget *Make(TComponent *AOwner) {
+    QWidget *Parent = TControl::WidgetParentFor(AOwner);
+    auto *Widget = new TWidget(Parent);
+    if (Parent) Widget->hide();
+    return Widget;
+  }
+
+  ~TControlWidget() override {
+    if (FControl) FControl->FHandle = nullptr;
+  }
+
+protected:
+  bool event(QEvent *Event) override {
+    if (FControl && FControl->WidgetEvent(Event)) return true;
+    return TBase::event(Event);
+  }
 };

@@ -281,44 +281,121 @@ void TPicture::SetData(const QByteArray &Value) {
 
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
-void TCanvas::BeginPaint(QPainter *Painter) {
+namespace {
+
+// What a remembered text is reckoned to take: its width entry keeps the text
+// (shared with its control while that has it); a layout keeps, per character,
+// a glyph, its position and the character again, and some fixed parts.
+qint64 WidthCost(const QString &Text) { return 64 + 2 * qint64(Text.size()); }
+qint64 LayoutCost(const QString &Text) { return 640 + 32 * qint64(Text.size()); }
+
+// Bytes the caches may hold at most: a few hundred per entry would do for the
+// labels of a form; long texts get some room too, but not without end.
+qint64 ByteLimit(int Entries) { return (qint64(1) << 20) + qint64(Entries) * 4096; }
+
+}  // namespace
+
+void TCanvas::BeginPaint(QPainter *Painter, const QRegion &Region) {
   FPainter = Painter;
+  FPaintRegion = Region;
+  FPainterFontValid = false;
+  FResolved.clear();  // the palette may have changed since the last paint
   QPaintDevice *Device = Painter ? Painter->device() : nullptr;
   FDevice = Device ? TDeviceKey{Device, Device->devicePixelRatioF(), Device->logicalDpiY()} : TDeviceKey{};
+}
+
+void TCanvas::EndPaint() {
+  FPainter = nullptr;
+  FPaintRegion = QRegion();
+  FPainterFontValid = false;
+}
+
+TRect TCanvas::ClipRect() const {
+  if (FPaintRegion.isEmpty()) return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  const QRect R = FPaintRegion.boundingRect();
+  return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+}
+
+bool TCanvas::RectVisible(const TRect &Rect) const {
+  if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return false;
+  return FPaintRegion.isEmpty() || FPaintRegion.intersects(ToQRect(Rect));
+}
+
+void TCanvas::SetTextCacheLimit(int Entries) {
+  FCacheLimit = std::max(Entries, 1);
+  if (FTexts.size() > FCacheLimit || FCacheBytes > ByteLimit(FCacheLimit)) ClearTextCache();
+}
+
+bool TCanvas::MakeRoom(qint64 Cost, bool NewEntry) const {
+  const qint64 Limit = ByteLimit(FCacheLimit);
+  if (Cost > Limit / 4) return false;
+  if ((NewEntry && FTexts.size() >= FCacheLimit) || FCacheBytes + Cost > Limit) ClearTextCache();
+  FCacheBytes += Cost;
+  return true;
+}
+
+void TCanvas::ClearTextCache() const {
+  FTexts.clear();
+  FLastText = nullptr;
+  FCacheBytes = 0;
+}
+
+TCanvas::TTextEntry *TCanvas::FindText(const QString &Text) const {
+  // The remembered key keeps its characters alive, so the same address and
+  // length can only be the same text.
+  if (FLastText && Text.constData() == FLastData && Text.size() == FLastSize) return FLastText;
+  const auto Found = FTexts.find(Text);
+  if (Found == FTexts.end()) return nullptr;
+  FLastText = &Found.value();
+  FLastData = Found.key().constData();
+  FLastSize = Found.key().size();
+  return FLastText;
+}
+
+TCanvas::TTextEntry *TCanvas::AddText(const QString &Text) const {
+  const auto Added = FTexts.insert(Text, TTextEntry{});  // may move the others: remember this one
+  FLastText = &Added.value();
+  FLastData = Added.key().constData();
+  FLastSize = Added.key().size();
+  return FLastText;
 }
 
 const QFontMetrics &TCanvas::Metrics() const {
   const QFont &Font = FFont->Handle();
   const TDeviceKey Device = FPainter ? FDevice : TDeviceKey{};
+  // The font object stays the same until the canvas font changes: a pointer
+  // comparison, and a full one only after a change.
+  if (FMetrics && FMetricsDevice == Device && Font.isCopyOf(FMetricsFont)) return *FMetrics;
   if (!FMetrics || !(FMetricsDevice == Device) || !(FMetricsFont == Font)) {
     FMetrics.emplace(FPainter && FPainter->device() ? QFontMetrics(Font, FPainter->device()) : QFontMetrics(Font));
-    FMetricsFont = Font;
     FMetricsDevice = Device;
-    FWidths.clear();
-    FLayouts.clear();
+    ClearTextCache();
     const QFontMetricsF Exact = FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
     FLayoutShift = FMetrics->ascent() - Exact.ascent();
+    FPainterFontValid = false;
   }
+  FMetricsFont = Font;
   return *FMetrics;
 }
 
 TSize TCanvas::TextExtent(const QString &Text) const {
   const QFontMetrics &M = Metrics();
-  auto Width = FWidths.constFind(Text);
-  if (Width == FWidths.cend()) {
-    if (FWidths.size() >= 1024) FWidths.clear();  // a bound, whatever texts come
-    Width = FWidths.insert(Text, M.horizontalAdvance(Text));
-  }
-  return {*Width, M.height()};
+  TTextEntry *Entry = FindText(Text);
+  if (Entry && Entry->Width >= 0) return {Entry->Width, M.height()};
+  const int Measured = M.horizontalAdvance(Text);
+  if (Entry)
+    Entry->Width = Measured;  // drawn before, not measured
+  else if (MakeRoom(WidthCost(Text), true))
+    AddText(Text)->Width = Measured;
+  return {Measured, M.height()};
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
-  if (FPainter) ClippedText(Rect, X, Y, Text, FBrush->Style() == bsSolid);
+  if (FPainter && RectVisible(Rect)) ClippedText(Rect, X, Y, Text, FBrush->Style() == bsSolid);
 }
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
-  // An inside-out rectangle is empty: nothing to place the text in.
-  if (!FPainter || Text.isEmpty() || Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return;
+  if (!FPainter || Text.isEmpty() || !RectVisible(Rect)) return;
   const qint64 Width = TextWidth(Text);
   qint64 X = Rect.Left;
   if (Alignment == taRightJustify)
@@ -335,7 +412,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
   const bool OwnClip = FPainter->hasClipping();
   if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
-  if (Opaque) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  if (Opaque) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
   DrawGlyphs(X, Y, Text);
   if (OwnClip)
     FPainter->restore();
@@ -344,7 +421,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
 }
 
 void TCanvas::FillRect(const TRect &Rect) {
-  if (FPainter) FPainter->fillRect(ToQRect(Rect), ToQColor(FBrush->Color()));
+  if (FPainter && RectVisible(Rect)) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
 }
 
 void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width) {
@@ -371,18 +448,43 @@ void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Widt
   Rect = {Saturated(L + W), Saturated(T + W), Saturated(R - W), Saturated(B - W)};
 }
 
+QColor TCanvas::Resolved(TColor Color) {
+  if (Color >= 0) return ToQColor(Color);
+  for (const TResolvedColor &R : FResolved)
+    if (R.Color == Color) return R.Shown;
+  FResolved.push_back({Color, ToQColor(Color)});
+  return FResolved.back().Shown;
+}
+
+void TCanvas::UsePainterFont() {
+  if (FPainterFontValid && FPainter->font().isCopyOf(FPainterFont)) return;
+  if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
+  FPainterFont = FPainter->font();
+  FPainterFontValid = true;
+}
+
 void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
   Metrics();
-  if (!(FPainter->font() == FMetricsFont)) FPainter->setFont(FMetricsFont);
-  const QColor Color = ToQColor(FFont->Color());
+  UsePainterFont();
+  const QColor Color = Resolved(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
-  auto Layout = FLayouts.find(Text);
-  if (Layout == FLayouts.end()) {
-    if (FLayouts.size() >= 1024) FLayouts.clear();
-    QStaticText Static(Text);
-    Static.setTextFormat(Qt::PlainText);  // never markup
-    Static.setPerformanceHint(QStaticText::AggressiveCaching);
-    Layout = FLayouts.insert(Text, Static);
+  const QPointF TopLeft(X, Y + FLayoutShift);
+  const TTextEntry *Known = FindText(Text);
+  if (Known && Known->Layout) {
+    FPainter->drawStaticText(TopLeft, *Known->Layout);
+    return;
   }
-  FPainter->drawStaticText(QPointF(X, Y + FLayoutShift), *Layout);
+  QStaticText Static(Text);
+  Static.setTextFormat(Qt::PlainText);  // never markup
+  Static.setPerformanceHint(QStaticText::AggressiveCaching);
+  FPainter->drawStaticText(TopLeft, Static);
+  // Kept only once drawn: the layout is made at the first drawing.
+  const bool Had = Known;
+  if (!MakeRoom(LayoutCost(Text) + (Had ? 0 : WidthCost(Text)), !Had)) return;
+  TTextEntry *Entry = FindText(Text);  // gone if making room emptied the cache
+  if (!Entry) {
+    if (Had) FCacheBytes += WidthCost(Text);
+    Entry = AddText(Text);
+  }
+  Entry->Layout = Static;
 }

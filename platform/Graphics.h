@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QStaticText>
 #include <QImage>
+#include <QRegion>
 
 #include <optional>
+#include <vector>
 
 class QColor;
 class QPalette;
@@ -204,10 +206,21 @@ public:
   // Rect shrinks by Width on every side.
   void Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width);
 
-  // Used by the control that owns the canvas for the duration of one paint.
-  void BeginPaint(QPainter *Painter);
-  void EndPaint() { FPainter = nullptr; }
+  // Used by the control that owns the canvas for the duration of one paint;
+  // Region is the part of the control the paint is for (empty: all of it).
+  void BeginPaint(QPainter *Painter, const QRegion &Region = QRegion());
+  void EndPaint();
   QPainter *Painter() const { return FPainter; }
+  // What the current paint is for: its bounding rectangle, and whether a
+  // rectangle meets it at all. Outputs that do not are skipped.
+  TRect ClipRect() const;
+  bool RectVisible(const TRect &Rect) const;
+
+  // How many texts the canvas remembers the width and layout of (a panel:
+  // about as many as it has children); fewer than it holds drops them.
+  void SetTextCacheLimit(int Entries);
+  // What the remembered texts are reckoned to take, in bytes.
+  qint64 TextCacheBytes() const { return FCacheBytes; }
 
 private:
   // The font's metrics on the device being painted (or the screen's), made
@@ -217,10 +230,30 @@ private:
   // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
   void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
   void DrawGlyphs(int X, int Y, const QString &Text);
-
+  // What the canvas remembers of one text: its width once measured (-1 until
+  // then) and its layout once drawn.
+  struct TTextEntry {
+    int Width = -1;
+    std::optional<QStaticText> Layout;
+  };
+  // The remembered entry of Text, or nullptr. The last one found is asked of
+  // its characters' address first: a label pass measures a text and then draws
+  // it, once for each of its copies.
+  TTextEntry *FindText(const QString &Text) const;
+  // A new entry for Text, after MakeRoom said there is room.
+  TTextEntry *AddText(const QString &Text) const;
+  // Room for Cost more bytes (and one more entry if NewEntry): false when that
+  // is too big to keep at all; otherwise the cache is emptied first if full.
+  bool MakeRoom(qint64 Cost, bool NewEntry) const;
+  void ClearTextCache() const;
+  // The painter in the canvas font; checked by identity while it stays so.
+  void UsePainterFont();
+  // A colour as drawn, system colours resolved once per paint.
+  QColor Resolved(TColor Color);
   TFont *FFont;
   TBrush *FBrush;
   QPainter *FPainter = nullptr;
+  QRegion FPaintRegion;
   struct TDeviceKey {
     const void *Device = nullptr;
     qreal PixelRatio = 0;
@@ -230,10 +263,21 @@ private:
   mutable std::optional<QFontMetrics> FMetrics;
   mutable QFont FMetricsFont;
   mutable TDeviceKey FMetricsDevice;
-  mutable QHash<QString, int> FWidths;
-  // Texts laid out once and drawn again from their glyphs, for the same reason;
-  // placed by their top-left, so moved by what the whole-pixel ascent the
-  // canvas uses differs from the laid-out one.
-  mutable QHash<QString, QStaticText> FLayouts;
+  // Texts measured and laid out once and drawn again from their glyphs, for the
+  // same reason; placed by their top-left, so moved by what the whole-pixel
+  // ascent the canvas uses differs from the laid-out one.
+  mutable QHash<QString, TTextEntry> FTexts;
+  mutable TTextEntry *FLastText = nullptr;
+  mutable const QChar *FLastData = nullptr;
+  mutable qsizetype FLastSize = 0;
   mutable qreal FLayoutShift = 0;
+  QFont FPainterFont;  // the painter's font as last checked, while FPainterFontValid
+  mutable bool FPainterFontValid = false;
+  struct TResolvedColor {
+    TColor Color;
+    QColor Shown;
+  };
+  std::vector<TResolvedColor> FResolved;  // this paint's system colours
+  int FCacheLimit = 64;            // entries
+  mutable qint64 FCacheBytes = 0;  // reckoned for all of them
 };

@@ -34,13 +34,24 @@ Qt::Alignment QtAlignment(TAlignment Alignment) {
 
 // --- TEdit ---
 
-TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, new QLineEdit) {
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, TControlWidget<QLineEdit>::Make(AOwner)) {
   SetBounds(0, 0, 121, 25);
   SetColor(clWindow);
   SetTabStop(true);
+}
+
+void TEdit::WatchText() {
+  if (FWatchingText || !OnChange) return;
+  FWatchingText = true;
   connect(Editor(), &QLineEdit::textChanged, this, [this] {
     if (OnChange) OnChange(this);
   });
+}
+
+bool TEdit::eventFilter(QObject *Watched, QEvent *Event) {
+  // Whatever the user does to the text reaches the editor as an event first.
+  WatchText();
+  return TWinControl::eventFilter(Watched, Event);
 }
 
 QLineEdit *TEdit::Editor() const { return static_cast<QLineEdit *>(Handle()); }
@@ -51,6 +62,7 @@ void TEdit::SetBorderStyle(TBorderStyle Value) {
 }
 
 void TEdit::SetMaxLength(int Value) {
+  WatchText();  // a shorter limit cuts the text
   FMaxLength = Value;
   Editor()->setMaxLength(Value > 0 ? Value : 32767);
 }
@@ -61,11 +73,14 @@ void TEdit::SetReadOnly(bool Value) { Editor()->setReadOnly(Value); }
 
 QString TEdit::Text() const { return Editor()->text(); }
 
-void TEdit::SetText(const QString &Value) { Editor()->setText(Value); }
+void TEdit::SetText(const QString &Value) {
+  WatchText();
+  Editor()->setText(Value);
+}
 
 // --- TMemo ---
 
-TMemo::TMemo(TComponent *AOwner) : TWinControl(AOwner, new QPlainTextEdit), FLines(new TStrings(this)) {
+TMemo::TMemo(TComponent *AOwner) : TWinControl(AOwner, TControlWidget<QPlainTextEdit>::Make(AOwner)), FLines(new TStrings(this)) {
   SetBounds(0, 0, 185, 89);
   SetColor(clWindow);
   SetTabStop(true);
@@ -138,7 +153,7 @@ void TMemo::TextEdited() {
 
 // --- TLabel ---
 
-TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel) {
+TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner, TControlWidget<QLabel>::Make(AOwner)) {
   Display()->setTextFormat(Qt::PlainText);
   Display()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Display()->setAutoFillBackground(true);
@@ -202,9 +217,11 @@ void TLabel::AdjustBounds() {
 
 // --- TButton ---
 
-TButton::TButton(TComponent *AOwner) : TButton(AOwner, new QPushButton) {}
+TButton::TButton(TComponent *AOwner) : TButton(AOwner, TControlWidget<QPushButton>::Make(AOwner)) {}
 
-TButton::TButton(TComponent *AOwner, QPushButton *AHandle) : TWinControl(AOwner, AHandle) {
+TButton::TButton(TComponent *AOwner, TControlWidget<QPushButton> *AHandle) : TButton(AOwner, AHandle, AHandle) {}
+
+TButton::TButton(TComponent *AOwner, QPushButton *AHandle, TWidgetLink *Link) : TWinControl(AOwner, AHandle, Link) {
   FClickOnMouseUp = false;
   SetBounds(0, 0, 75, 25);
   SetTabStop(true);

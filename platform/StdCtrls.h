@@ -76,14 +76,22 @@ public:
   QString Text() const;
   void SetText(const QString &Value);
 
-  // After every change of Text, by the user or by code.
+  // After every change of Text, by the user or by code (through SetText,
+  // SetMaxLength or the editor's events; the editor is watched only once this
+  // is bound, and a change made on the QLineEdit directly before it has had an
+  // event is not seen).
   TNotifyEvent OnChange;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
   QLineEdit *Editor() const;
+  void WatchText();
 
   TBorderStyle FBorderStyle = bsSingle;
   int FMaxLength = 0;
+  bool FWatchingText = false;
 };
 
 // A multi-line plain-text editor whose Lines are the text, a line each.
@@ -296,11 +304,14 @@ public:
 
 protected:
   // For buttons that paint themselves on a QPushButton of their own.
-  TButton(TComponent *AOwner, QPushButton *AHandle);
+  TButton(TComponent *AOwner, QPushButton *AHandle) : TButton(AOwner, AHandle, nullptr) {}
+  TButton(TComponent *AOwner, TControlWidget<QPushButton> *AHandle);
   QPushButton *Button() const;
   void TextChanged() override;
 
 private:
+  TButton(TComponent *AOwner, QPushButton *AHandle, TWidgetLink *Link);
+
   bool FCancel = false;
   bool FDefault = false;
   TModalResult FModalResult = mrNone;

@@ -1,6 +1,7 @@
 #include "ExtCtrls.h"
 #include "TestSupport.h"
 
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -32,6 +33,27 @@ TEST(Controls, ChildrenListNonWindowedFirstEachInInsertionOrder) {
   G1->SetParent(nullptr);
   EXPECT_EQ(Parent.ControlCount(), 3);
   EXPECT_EQ(Parent.Controls(0), G2);
+}
+
+TEST(Controls, ChildrenLeaveFromAnywhereAndTheRestKeepTheirOrder) {
+  TPanel Parent(nullptr);
+  std::vector<TPanel *> C;
+  for (int I = 0; I < 6; ++I) {
+    C.push_back(new TPanel(&Parent));
+    C.back()->SetParent(&Parent);
+  }
+  C[3]->SetTabOrder(0);  // tab order: 3 0 1 2 4 5
+  for (int Leaving : {2, 0, 5}) C[size_t(Leaving)]->SetParent(nullptr);
+  ASSERT_EQ(Parent.ControlCount(), 3);
+  EXPECT_EQ(Parent.Controls(0), C[1]);
+  EXPECT_EQ(Parent.Controls(1), C[3]);
+  EXPECT_EQ(Parent.Controls(2), C[4]);
+  EXPECT_EQ(C[3]->TabOrder(), 0);
+  EXPECT_EQ(C[1]->TabOrder(), 1);
+  EXPECT_EQ(C[4]->TabOrder(), 2);
+  delete C[3];
+  EXPECT_EQ(Parent.Controls(1), C[4]);
+  EXPECT_EQ(C[4]->TabOrder(), 1);
 }
 
 TEST(Controls, ParentAndOwnerFreeIndependently) {
@@ -72,6 +94,72 @@ TEST(Controls, BoundsMapOntoTheWidget) {
   EXPECT_EQ(Child->Width(), 32767);
 }
 
+// Qt may place a child itself; the control's bounds are then where it shows.
+struct QtMoveCase {
+  const char *Name;
+  void (*Move)(TPanel &Parent, TControl *Child);
+};
+
+class MovedByQt : public ::testing::TestWithParam<QtMoveCase> {};
+
+TEST_P(MovedByQt, LeftAndTopFollowTheWidget) {
+  TPanel Parent(nullptr);
+  Parent.SetBounds(0, 0, 200, 100);
+  auto *Child = new TPanel(&Parent);
+  Child->SetParent(&Parent);
+  Child->SetBounds(3, 4, 50, 20);
+  Parent.Handle()->show();
+  GetParam().Move(Parent, Child);
+  const QRect Shown = Child->Handle()->geometry();
+  ASSERT_NE(Shown.topLeft(), QPoint(3, 4));
+  EXPECT_EQ(Child->BoundsRect(), Rect(Shown.left(), Shown.top(), Shown.right() + 1, Shown.bottom() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, MovedByQt,
+    ::testing::Values(QtMoveCase{"move", [](TPanel &, TControl *Child) { Child->Handle()->move(30, 12); }},
+                      QtMoveCase{"setGeometry",
+                                 [](TPanel &, TControl *Child) { Child->Handle()->setGeometry(40, 25, 60, 30); }},
+                      QtMoveCase{"layout",
+                                 [](TPanel &Parent, TControl *Child) {
+                                   auto *Layout = new QHBoxLayout(Parent.Handle());
+                                   Layout->setContentsMargins(17, 9, 0, 0);
+                                   Layout->addWidget(Child->Handle(), 0, Qt::AlignLeft | Qt::AlignTop);
+                                   Layout->activate();
+                                 }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Controls, BoundsBeyondWhatAWidgetTakesStayAsSet) {
+  TPanel Parent(nullptr);
+  Parent.Handle()->show();
+  auto *Child = new TPanel(&Parent);
+  Child->SetParent(&Parent);
+  // The widget is held at Qt's limit; the control keeps what it was given.
+  Child->SetBounds(INT_MAX - 5, -INT_MAX, 10, 10);
+  Child->Handle()->show();
+  EXPECT_EQ(Child->Left(), INT_MAX - 5);
+  EXPECT_EQ(Child->Top(), -INT_MAX);
+}
+
+TEST(Controls, AWidgetWaitsHiddenInItsOwnerUntilTheControlHasAParent) {
+  TPanel Owner(nullptr);
+  Owner.Handle()->show();
+  auto *Child = new TPanel(&Owner);
+  EXPECT_FALSE(Child->Handle()->isWindow());
+  // Not even when the owner shows again, as a child widget left alone would.
+  Owner.Handle()->hide();
+  Owner.Handle()->show();
+  EXPECT_FALSE(Child->Handle()->isVisible());
+  Child->SetParent(&Owner);
+  EXPECT_TRUE(Child->Handle()->isVisible());
+  // Taken off its parent it is a hidden window again, in the font it showed.
+  Owner.Font()->SetHeight(-19);
+  Child->SetParent(nullptr);
+  EXPECT_FALSE(Child->Handle()->isVisible());
+  EXPECT_EQ(Child->Handle()->font().pixelSize(), 19);
+  EXPECT_EQ(Child->Font()->Height(), -19);
+}
+
 TEST(Controls, FontFollowsTheParentUntilSetOnItsOwn) {
   TPanel Parent(nullptr);
   auto *Follower = new TPanel(&Parent);
@@ -83,10 +171,17 @@ TEST(Controls, FontFollowsTheParentUntilSetOnItsOwn) {
   Parent.Font()->SetStyle(fsBold);
   Parent.Font()->SetColor(clRed);
   EXPECT_TRUE(Follower->ParentFont());
+  // The follower's widget shows the parent's font with no font object of its own
+  // (one is made only when asked for); asked, it is the parent's.
+  EXPECT_TRUE(Follower->Handle()->font().bold());
+  EXPECT_EQ(Follower->Handle()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(Follower->findChildren<TFont *>(Qt::FindDirectChildrenOnly).isEmpty());
   EXPECT_EQ(Follower->Font()->Style(), TFontStyles(fsBold));
   EXPECT_EQ(Follower->Font()->Color(), clRed);
   EXPECT_EQ(Own->Font()->Style(), TFontStyles());
-  EXPECT_TRUE(Follower->Handle()->font().bold());
+  Parent.Font()->SetHeight(-17);
+  EXPECT_EQ(Follower->Font()->Height(), -17);
+  EXPECT_EQ(Follower->Handle()->font().pixelSize(), 17);
 }
 
 TEST(Controls, TabOrderMovesWithinTheParent) {

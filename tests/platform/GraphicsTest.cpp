@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Graphics.h"
 #include "TestSupport.h"
 
@@ -7,6 +8,19 @@
 #include <QPalette>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVEL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVEL_TEST_ASAN 1
+#endif
+#endif
+#if ORVEL_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <climits>
 #include <optional>
@@ -306,6 +320,79 @@ TEST_F(CanvasFixture, MeasuresInItsFont) {
   EXPECT_EQ(Extent.cx, Metrics.horizontalAdvance(QStringLiteral("First Name:")));
   EXPECT_EQ(Extent.cy, Metrics.height());
   EXPECT_EQ(Canvas.TextExtent(QString()).cx, 0);
+
+  // Remembered widths follow the text and the font, whatever string holds them.
+  QString Text = QStringLiteral("Ab");
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Ab")));
+  Text.append(QStringLiteral("cdef"));
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Abcdef")));
+  Text.chop(4);
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Metrics.horizontalAdvance(QStringLiteral("Ab")));
+  Canvas.Font()->SetHeight(-20);
+  const QFontMetrics Larger(Canvas.Font()->Handle());
+  EXPECT_EQ(Canvas.TextExtent(Text).cx, Larger.horizontalAdvance(QStringLiteral("Ab")));
+  EXPECT_EQ(Canvas.TextExtent(Text).cy, Larger.height());
+}
+
+// Bytes the program holds from the heap now.
+size_t HeapInUse() {
+#if ORVEL_TEST_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 Info = mallinfo2();
+  return Info.uordblks + Info.hblkhd;  // small blocks and those mapped on their own
+#endif
+}
+
+TEST_F(CanvasFixture, LongTextsAreDrawnButNotKeptWithoutBound) {
+  // Forty distinct long hints, as a panel would draw them on every paint.
+  QStringList Texts;
+  for (int I = 0; I < 40; ++I) Texts << QString(64 * 1024, QChar(u'a' + I % 26)).append(QString::number(I));
+  QImage Shown(40, 20, QImage::Format_RGB32), Blank(40, 20, QImage::Format_RGB32);
+  Blank.fill(Qt::white);
+  const size_t Before = HeapInUse();
+  for (int Paint = 0; Paint < 2; ++Paint) {
+    QPainter P(&Shown);
+    Canvas.BeginPaint(&P);
+    Canvas.Brush()->SetStyle(bsClear);
+    for (const QString &Text : Texts) {
+      Shown.fill(Qt::white);
+      Canvas.TextRect(Rect(0, 0, 40, 20), 0, 0, Text);
+      ASSERT_NE(Shown, Blank) << "nothing drawn";
+    }
+    Canvas.EndPaint();
+  }
+  // Laid out and kept, they would take some 40 MB.
+  EXPECT_LT(HeapInUse() - std::min(Before, HeapInUse()), size_t(8) << 20);
+}
+
+// A control that notes what its paints were for.
+class TPaintProbe : public TCustomControl {
+public:
+  explicit TPaintProbe(TComponent *AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 100, 60); }
+  std::vector<TRect> ClipRects;
+  std::vector<bool> Outside;
+
+protected:
+  void Paint() override {
+    ClipRects.push_back(Canvas()->ClipRect());
+    Outside.push_back(Canvas()->RectVisible(Rect(60, 40, 100, 60)));
+  }
+};
+
+TEST(Canvas, APaintIsBoundToTheRegionAsked) {
+  TPaintProbe Probe(nullptr);
+  QImage Image(100, 60, QImage::Format_RGB32);
+  Probe.Handle()->render(&Image, QPoint(), QRegion(10, 5, 20, 20));
+  Probe.Handle()->render(&Image);
+  ASSERT_EQ(Probe.ClipRects.size(), 2u);
+  EXPECT_EQ(Probe.ClipRects[0], Rect(10, 5, 30, 25));
+  EXPECT_FALSE(Probe.Outside[0]);
+  EXPECT_EQ(Probe.ClipRects[1], Rect(0, 0, 100, 60));
+  EXPECT_TRUE(Probe.Outside[1]);
+  // Outside a paint nothing is drawn, and nothing limits it.
+  EXPECT_TRUE(Probe.Canvas()->RectVisible(Rect(60, 40, 100, 60)));
+  EXPECT_FALSE(Probe.Canvas()->RectVisible(Rect(60, 40, 60, 60)));
 }
 
 }  // namespace

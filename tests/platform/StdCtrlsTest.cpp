@@ -138,6 +138,25 @@ TEST(StdCtrls, EditTextAndOnChange) {
   Edit.SetMaxLength(2);
   Edit.SetText(QStringLiteral("long"));
   EXPECT_EQ(Edit.Text(), QStringLiteral("lo"));
+
+  // Bound late, through the property a stored form writes, on a box already shown and typed in.
+  TEdit Late(nullptr);
+  Late.Handle()->show();
+  QTest::keyClicks(Late.Handle(), QStringLiteral("x"));
+  QStringList LateSeen;
+  Late.setProperty("OnChange", QVariant::fromValue(TNotifyEvent([&](TObject *) { LateSeen << Late.Text(); })));
+  QTest::keyClicks(Late.Handle(), QStringLiteral("y"));
+  QTest::keyClick(Late.Handle(), Qt::Key_Backspace);
+  EXPECT_EQ(LateSeen, (QStringList{"xy", "x"}));
+
+  // Bound before anything reached the editor, then cut by a shorter limit.
+  TEdit Cut(nullptr);
+  Cut.SetText(QStringLiteral("abc"));
+  int Cuts = 0;
+  Cut.OnChange = TNotifyEvent([&](TObject *) { ++Cuts; });
+  Cut.SetMaxLength(1);
+  EXPECT_EQ(Cut.Text(), QStringLiteral("a"));
+  EXPECT_EQ(Cuts, 1);
 }
 
 class MemoTest : public ::testing::Test {

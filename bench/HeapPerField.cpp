@@ -1,0 +1,61 @@
+// Heap bytes per labelled field, from the allocator's own count (mallinfo2),
+// which repeats exactly from run to run where resident sizes move by pages:
+//   orvel_bench_heap [N]
+// A bare QLineEdit on a plain widget, then a TEdit on a panel: without a hint,
+// with a hint, and with a hint shown as a label after one paint.
+#include "OrvelPnl.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+size_t HeapInUse() {
+  const struct mallinfo2 Info = mallinfo2();
+  return Info.uordblks + Info.hblkhd;  // small blocks and those mapped on their own
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  const int N = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+  QStringList Hints;
+  for (int I = 0; I < N; ++I) Hints << QStringLiteral("Field %1:").arg(I, 5, 10, QLatin1Char('0'));
+  const int Height = std::min(30000, N * 20);
+  {
+    const std::unique_ptr<QWidget> Widget(new QWidget);
+    const size_t Before = HeapInUse();
+    for (int I = 0; I < N; ++I) (new QLineEdit(Widget.get()))->setGeometry(100, I * 20 % Height, 100, 19);
+    std::printf("bare QLineEdit                  %6zu bytes per field\n", (HeapInUse() - Before) / size_t(N));
+  }
+  const char *const Kinds[] = {"TEdit on a panel, no hint      ", "TEdit on a panel, hint         ",
+                               "TEdit on a panel, hint as label"};
+  for (int Kind = 0; Kind < 3; ++Kind) {
+    const std::unique_ptr<TOrvelPanel> Panel(new TOrvelPanel(nullptr));
+    Panel->SetBounds(0, 0, 300, Height);
+    Panel->SetHintAsLabel(Kind == 2);
+    Panel->SetHintLabelWidth(95);
+    QImage Image(300, Height, QImage::Format_RGB32);
+    const size_t Before = HeapInUse();
+    for (int I = 0; I < N; ++I) {
+      auto *Edit = new TEdit(Panel.get());
+      Edit->SetParent(Panel.get());
+      Edit->SetBounds(100, I * 20 % Height, 100, 19);
+      if (Kind > 0) Edit->SetHint(Hints[I]);
+    }
+    const size_t Built = HeapInUse();
+    Panel->Handle()->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    std::printf("%s %6zu bytes per field built, %6zu painted\n", Kinds[Kind], (Built - Before) / size_t(N),
+                (HeapInUse() - Before) / size_t(N));
+  }
+  return 0;
+}
