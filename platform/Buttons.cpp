@@ -2,10 +2,14 @@
 
 #include "Forms.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -70,18 +74,22 @@ protected:
 
 }  // namespace
 
-TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int Margin, int Spacing) {
+TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int AMargin, int ASpacing) {
+  // In 64 bits, and the places held to 16-bit coordinates: any margin and
+  // spacing puts glyph and caption somewhere, however far off.
+  qint64 Margin = AMargin, Spacing = ASpacing;
   // With only a glyph or only a caption there is nothing to space.
   if (Glyph.cx == 0 || Text.cx == 0) Spacing = 0;
   if (Margin < 0) {
     if (Spacing < 0)
-      Margin = Spacing = (Client.cx - Glyph.cx - Text.cx) / 3;
+      Margin = Spacing = (qint64(Client.cx) - Glyph.cx - Text.cx) / 3;
     else
       Margin = (Client.cx - Glyph.cx - Spacing - Text.cx) / 2;
   } else if (Spacing < 0) {
     Spacing = (Client.cx - Margin - Glyph.cx - Text.cx) / 2;
   }
-  return {{Margin, (Client.cy - Glyph.cy) / 2}, {Margin + Glyph.cx + Spacing, (Client.cy - Text.cy) / 2}};
+  const auto At = [](qint64 V) { return int(std::clamp<qint64>(V, MinCoordinate, MaxCoordinate)); };
+  return {{At(Margin), At((qint64(Client.cy) - Glyph.cy) / 2)}, {At(Margin + Glyph.cx + Spacing), At((qint64(Client.cy) - Text.cy) / 2)}};
 }
 
 TBitBtn::TBitBtn(TComponent *AOwner) : TButton(AOwner, new TBitBtnWidget) {
@@ -119,7 +127,17 @@ bool TBitBtn::IsCustomCaption() const { return Caption() != QString::fromLatin1(
 
 QIcon TBitBtn::Glyph() const {
   if (FKind == bkCustom || !Handle()) return {};
-  return Handle()->style()->standardIcon(Kinds[FKind].Glyph, nullptr, Handle());
+  // One icon per kind and style for the whole program: every icon the style
+  // hands out is new, and each puts its pixmaps into Qt's pixmap cache again.
+  struct TCached {
+    QPointer<QStyle> Style;
+    QIcon Icon;
+  };
+  static TCached Cache[std::size(Kinds)];
+  TCached &Cached = Cache[FKind];
+  QStyle *Style = Handle()->style();
+  if (Cached.Style != Style) Cached = {Style, Style->standardIcon(Kinds[FKind].Glyph, nullptr, Handle())};
+  return Cached.Icon;
 }
 
 void TBitBtn::Click() {

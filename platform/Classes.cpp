@@ -65,7 +65,20 @@ TComponent::~TComponent() {
   if (FOwner) FOwner->RemoveComponent(this);
 }
 
+EComponentError::EComponentError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+
+bool IsValidIdent(const QString &Name) {
+  const auto Letter = [](QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_'; };
+  if (Name.isEmpty() || !Letter(Name[0])) return false;
+  return std::all_of(Name.begin(), Name.end(), [&](QChar C) { return Letter(C) || (C >= u'0' && C <= u'9'); });
+}
+
 void TComponent::SetName(const QString &Value) {
+  // Every name a form is written with must read back, and find its component.
+  if (!Value.isEmpty() && !IsValidIdent(Value))
+    throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(Value));
+  if (const TComponent *Other = FOwner ? FOwner->FindComponent(Value) : nullptr; Other && Other != this)
+    throw EComponentError(QStringLiteral("a component named %1 already exists").arg(Other->Name()));
   FName = Value;
   setObjectName(Value);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 struct TPoint {
@@ -78,6 +79,16 @@ private:
 };
 Q_DECLARE_METATYPE(TNotifyEvent)
 
+// Raised by a component refusing what it is asked (a name it cannot take).
+class ORVEL_PLATFORM_EXPORT EComponentError : public std::runtime_error {
+public:
+  explicit EComponentError(const QString &Message);
+};
+
+// True for a name a stored form can give back: a letter or an underscore,
+// then letters, digits and underscores (ASCII only).
+ORVEL_PLATFORM_EXPORT bool IsValidIdent(const QString &Name);
+
 // The base of everything a form holds. The owner frees what it owns, in
 // reverse creation order, and keeps it in creation order meanwhile.
 class ORVEL_PLATFORM_EXPORT TComponent : public TPersistent {
@@ -90,6 +101,9 @@ public:
   ~TComponent() override;
 
   QString Name() const { return FName; }
+  // Empty, or a valid identifier that no other component of the same owner has
+  // (names compare without regard to case); anything else throws
+  // EComponentError naming it, and the name stays as it was.
   virtual void SetName(const QString &Value);
   int Tag() const { return FTag; }
   void SetTag(int Value) { FTag = Value; }

@@ -157,6 +157,11 @@ void TControl::SetParent(TWinControl *AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const auto Coordinate = [](int Value) { return std::clamp(Value, MinCoordinate, MaxCoordinate); };
+  ALeft = Coordinate(ALeft);
+  ATop = Coordinate(ATop);
+  AWidth = Coordinate(AWidth);
+  AHeight = Coordinate(AHeight);
   const bool Resize = AWidth != FWidth || AHeight != FHeight;
   FLeft = ALeft;
   FTop = ATop;
@@ -419,7 +424,10 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::AlignControls() {
-  if (FAligning) return;
+  // While a form is read, a child's bounds, alignment and visibility come one
+  // by one, in the text's order; aligning then would leave the result to that
+  // order. The read aligns once it is complete (Loaded).
+  if (FAligning || Reading()) return;
   FAligning = true;
   // The edges move in 64 bits, so that children of any size cannot overflow them.
   const TRect A = AlignRect();
@@ -452,6 +460,7 @@ void TWinControl::Loaded() {
   std::stable_sort(Tab.begin(), Tab.end(), [&](const TWinControl *A, const TWinControl *B) { return Key(A) < Key(B); });
   for (TWinControl *C : Tab) C->FStoredTabOrder = -1;
   ChainTabOrder();
+  AlignControls();
 }
 
 void TWinControl::Resized() {

@@ -77,6 +77,11 @@ enum : TModalResult {
   mrAll = 8,
 };
 
+// Coordinates and sizes are 16-bit, as stored forms hold them; a control's
+// bounds are held within these ends.
+constexpr int MinCoordinate = -32768;
+constexpr int MaxCoordinate = 32767;
+
 // What a control's widget knows of its control: enough to hand it the widget's
 // events first, as an event filter would, without one.
 class TWidgetLink {
@@ -92,6 +97,10 @@ class ORVEL_PLATFORM_EXPORT TControl : public TComponent {
   Q_PROPERTY(int Top READ Top WRITE SetTop)
   Q_PROPERTY(int Width READ Width WRITE SetWidth)
   Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_CLASSINFO("range Left", "-32768..32767")
+  Q_CLASSINFO("range Top", "-32768..32767")
+  Q_CLASSINFO("range Width", "-32768..32767")
+  Q_CLASSINFO("range Height", "-32768..32767")
   Q_PROPERTY(Controls::TCursor Cursor READ Cursor WRITE SetCursor)
   Q_CLASSINFO("default Cursor", "crDefault")
   Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
@@ -113,6 +122,7 @@ public:
   void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
   void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
   void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  // Each value beyond MinCoordinate..MaxCoordinate is held at the nearer end.
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
   // The client area in the control's own coordinates.

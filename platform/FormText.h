@@ -20,7 +20,12 @@
 // What a class stores is declared beside its Q_PROPERTYs: STORED false is
 // never written; Q_CLASSINFO("default P", "<value as written>") omits a value
 // equal to it (a property without one is always written);
-// Q_CLASSINFO("stored P", "!Q") writes P only while the boolean Q is False.
+// Q_CLASSINFO("stored P", "!Q") writes P only while the boolean Q is False;
+// Q_CLASSINFO("range P", "Min..Max") holds an integer to narrower limits than
+// its type's (coordinates and sizes are 16-bit), in reading and in writing.
+//
+// The reader's lexer, the reader and the writer are the units FormLexer,
+// FormReader and FormWriter; FormValues holds what reader and writer share.
 //
 // Reading creates every nested object through the class registry
 // (RegisterClass, FindClass) with the root as owner; a control gets the
@@ -41,6 +46,7 @@
 
 #include "Classes.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -57,7 +63,16 @@ private:
   int FColumn;
 };
 
-// The stored form of Root and everything it owns.
+// Thrown by WriteComponentText for a component tree whose form could not be
+// read back: past the reader's limits (below), or a value no form can hold.
+// what() names the component and the property.
+class ORVEL_PLATFORM_EXPORT EWriteError : public std::runtime_error {
+public:
+  explicit EWriteError(const QString &Message);
+};
+
+// The stored form of Root and everything it owns. Throws EWriteError rather
+// than give text that ReadComponentText would refuse.
 ORVEL_PLATFORM_EXPORT QString WriteComponentText(const TComponent *Root);
 
 // Reads Text into Root, whose class must be the one the text names; Root's
@@ -67,3 +82,6 @@ ORVEL_PLATFORM_EXPORT QString WriteComponentText(const TComponent *Root);
 // root included), at most 4096 components, strings of at most 2^20
 // characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
 ORVEL_PLATFORM_EXPORT void ReadComponentText(const QString &Text, TComponent *Root);
+// The same for text as UTF-8 bytes (a form file); bytes that are no UTF-8 are
+// an error at their line and column, not characters to guess.
+ORVEL_PLATFORM_EXPORT void ReadComponentText(const QByteArray &Utf8, TComponent *Root);

@@ -66,9 +66,18 @@ QAccessibleInterface *FormAccessibleFactory(const QString &, QObject *Object) {
   return Form && Form->Handle() == Object ? new TFormAccessible(static_cast<QWidget *>(Object), Form) : nullptr;
 }
 
+// The window of a form. A class of its own, so that every form that shows the
+// face shares one palette for it (a palette for the class, ShowColor):
+// Qt's style caches its pixmaps by palette, and a palette of each form's own
+// would fill that cache anew with every form made.
+class TFormWindow : public QWidget {
+  Q_OBJECT
+};
+constexpr char FormWindowClass[] = "TFormWindow";
+
 }  // namespace
 
-TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
+TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new TFormWindow) {
   static const bool FactoryInstalled = [] {
     QAccessible::installFactory(FormAccessibleFactory);
     return true;
@@ -120,7 +129,7 @@ void TForm::FixSize(int AWidth, int AHeight) {
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   // A fixed size first, or it would clamp the new one.
-  if (Handle()) FixSize(AWidth, AHeight);
+  if (Handle()) FixSize(std::min(AWidth, MaxCoordinate), std::min(AHeight, MaxCoordinate));
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
@@ -192,7 +201,7 @@ void TForm::LoadForm(const QString &ResourcePath) {
   if (!File.open(QIODevice::ReadOnly))
     throw std::runtime_error("cannot open the stored form " + ResourcePath.toStdString());
   RegisterStandardClasses();
-  ReadComponentText(QString::fromUtf8(File.readAll()), this);
+  ReadComponentText(File.readAll(), this);
   if (OnCreate) OnCreate(this);
 }
 
@@ -241,6 +250,18 @@ void TForm::ShowColor() {
   if (!Handle() || Color() >= 0) return;
   const QPalette::ColorRole Background = Handle()->backgroundRole();
   const QColor Shown = ToQColor(Color());
+  // The face (clBtnFace) is what nearly every form shows: one palette for all
+  // of them, as the palette of their class. It claims no role of its own (no
+  // resolve mask), so each form and its controls share that one palette
+  // instead of resolving a copy each. Another system colour is the form's own.
+  // The whole palette follows the theme: it stands in for the application's.
+  if (Color() == clBtnFace && !Handle()->testAttribute(Qt::WA_SetPalette)) {
+    QPalette Palette = QGuiApplication::palette();
+    Palette.setColor(Background, Shown);
+    Palette.setResolveMask(0);
+    if (QApplication::palette(Handle()) != Palette) QApplication::setPalette(Palette, FormWindowClass);
+    return;
+  }
   QPalette Palette = Handle()->palette();
   if (Palette.color(Background) == Shown && Palette.isBrushSet(QPalette::Active, Background)) return;
   Palette.setColor(Background, Shown);
@@ -300,3 +321,5 @@ int TApplication::MessageBox(const QString &Text, const QString &Caption, int Fl
 }
 
 TApplication *const Application = new TApplication(nullptr);
+
+#include "Forms.moc"

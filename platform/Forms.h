@@ -43,6 +43,8 @@ class ORVEL_PLATFORM_EXPORT TForm : public TWinControl {
   Q_CLASSINFO("default Caption", "''")
   Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
   Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+  Q_CLASSINFO("range ClientHeight", "-32768..32767")
+  Q_CLASSINFO("range ClientWidth", "-32768..32767")
   Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
   Q_CLASSINFO("default Color", "clBtnFace")
   Q_PROPERTY(TFont *Font READ Font WRITE SetFont)

@@ -13,9 +13,17 @@
 
 namespace {
 
-// Rounds like the old platform's MulDiv: halves away from zero.
-int MulDiv(int Number, int Numerator, int Denominator) {
-  return int(std::lround(double(Number) * Numerator / Denominator));
+// Larger fonts are drawn at this size (384 points): text is drawn from cached
+// glyph images, whose memory grows with the square of the size, and a font of
+// 32767 pixels would take gigabytes for one line.
+constexpr qint64 MaxPixelSize = 512;
+
+int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
+
+// Number * Numerator / Denominator rounded like the old platform's MulDiv
+// (halves away from zero), held at the ends of int instead of overflowing.
+qint64 MulDiv(qint64 Number, int Numerator, int Denominator) {
+  return std::llround(double(Number) * Numerator / Denominator);
 }
 
 struct TSystemColor {
@@ -64,7 +72,16 @@ void InstallFaceSubstitutes() {
   (void)Done;
 }
 
-QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top); }
+// A rectangle whose right edge is not past its left, or whose bottom is not
+// below its top, is empty, as on the old platform: nothing is filled or drawn
+// in it. Edges far beyond any device are pulled in, so that no width or
+// height overflows, here or in Qt.
+QRect ToQRect(const TRect &R) {
+  if (R.Right <= R.Left || R.Bottom <= R.Top) return {};
+  static constexpr int Far = 1 << 24;
+  const auto Pull = [](int V) { return std::clamp(V, -Far, Far); };
+  return QRect(QPoint(Pull(R.Left), Pull(R.Top)), QPoint(Pull(R.Right) - 1, Pull(R.Bottom) - 1));
+}
 
 // --- The 3D colours: face, light edge and shade ---
 //
@@ -199,9 +216,9 @@ void TFont::SetName(const QString &Value) {
   Change();
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
+int TFont::Size() const { return Saturated(-MulDiv(FHeight, 72, 96)); }
 
-void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, 96, 72)); }
+void TFont::SetSize(int Value) { SetHeight(Saturated(-MulDiv(Value, 96, 72))); }
 
 void TFont::SetStyle(TFontStyles Value) {
   FStyle = Value;
@@ -219,7 +236,7 @@ void TFont::Assign(const TFont *Source) {
 
 void TFont::Assign(const QFont &Source) {
   FName = Source.family();
-  FHeight = Source.pixelSize() > 0 ? -Source.pixelSize() : -MulDiv(int(Source.pointSizeF() * 100), 96, 7200);
+  FHeight = Source.pixelSize() > 0 ? -Source.pixelSize() : Saturated(-MulDiv(qint64(Source.pointSizeF() * 100), 96, 7200));
   FStyle = {};
   if (Source.bold()) FStyle |= fsBold;
   if (Source.italic()) FStyle |= fsItalic;
@@ -234,7 +251,8 @@ const QFont &TFont::Handle() const {
   if (!FHandleValid) {
     InstallFaceSubstitutes();
     QFont F(FName);
-    F.setPixelSize(std::max(1, std::abs(FHeight)));
+    // Any height a form may hold, INT_MIN too, gives a pixel size Qt can draw.
+    F.setPixelSize(int(std::clamp<qint64>(std::abs(qint64(FHeight)), 1, MaxPixelSize)));
     F.setBold(FStyle.testFlag(fsBold));
     F.setItalic(FStyle.testFlag(fsItalic));
     F.setUnderline(FStyle.testFlag(fsUnderline));
@@ -378,13 +396,13 @@ void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
 
 void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment) {
   if (!FPainter || Text.isEmpty() || !RectVisible(Rect)) return;
-  const int Width = TextWidth(Text);
-  int X = Rect.Left;
+  const qint64 Width = TextWidth(Text);
+  qint64 X = Rect.Left;
   if (Alignment == taRightJustify)
     X = Rect.Right - Width;
   else if (Alignment == taCenter)
-    X = Rect.Left + (Rect.Width() - Width) / 2;
-  ClippedText(Rect, X, Rect.Top, Text, false);
+    X = Rect.Left + (qint64(Rect.Right) - Rect.Left - Width) / 2;
+  ClippedText(Rect, Saturated(X), Rect.Top, Text, false);
 }
 
 void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {
@@ -407,24 +425,27 @@ void TCanvas::FillRect(const TRect &Rect) {
 }
 
 void TCanvas::Frame3D(TRect &Rect, TColor TopColor, TColor BottomColor, int Width) {
-  // Each ring: the top row and left column (less the far corners) in TopColor,
-  // the right column and bottom row in BottomColor.
-  const QColor Top = ToQColor(TopColor), Bottom = ToQColor(BottomColor);
-  for (; Width > 0; --Width) {
-    const int L = Rect.Left, T = Rect.Top, R = Rect.Right - 1, B = Rect.Bottom - 1;
-    if (R < L || B < T) break;
-    if (FPainter) {
-      FPainter->fillRect(QRect(L, T, R - L, 1), Top);
-      FPainter->fillRect(QRect(L, T, 1, B - T), Top);
-      FPainter->fillRect(QRect(R, T, 1, B - T + 1), Bottom);
-      FPainter->fillRect(QRect(L, B, R - L + 1, 1), Bottom);
+  // Edges in 64 bits: no rectangle and no width overflows them.
+  const qint64 L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = std::max(Width, 0);
+  // Rings past the middle of the rectangle have no pixel left: only the first
+  // ones are drawn, so a huge width costs no time.
+  const qint64 Drawn = std::clamp<qint64>(std::min((R - L + 1) / 2, (B - T + 1) / 2), 0, W);
+  if (FPainter) {
+    // Each ring: the top row and left column (less the far corners) in TopColor,
+    // the right column and bottom row in BottomColor.
+    const QColor Top = ToQColor(TopColor), Bottom = ToQColor(BottomColor);
+    const auto Fill = [this](qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, const QColor &Color) {
+      FPainter->fillRect(ToQRect({Saturated(Left), Saturated(Top), Saturated(Right), Saturated(Bottom)}), Color);
+    };
+    for (qint64 K = 0; K < Drawn; ++K) {
+      const qint64 RL = L + K, RT = T + K, RR = R - 1 - K, RB = B - 1 - K;  // the ring's outermost pixels
+      Fill(RL, RT, RR, RT + 1, Top);
+      Fill(RL, RT, RL + 1, RB, Top);
+      Fill(RR, RT, RR + 1, RB + 1, Bottom);
+      Fill(RL, RB, RR + 1, RB + 1, Bottom);
     }
-    Rect = {Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
   }
-  // Rings past an empty rectangle draw nothing: shrink by them at once, so a
-  // huge width costs no time, and saturate so it cannot overflow.
-  const auto Move = [](int V, qint64 By) { return int(std::clamp<qint64>(V + By, INT_MIN, INT_MAX)); };
-  if (Width > 0) Rect = {Move(Rect.Left, Width), Move(Rect.Top, Width), Move(Rect.Right, -qint64(Width)), Move(Rect.Bottom, -qint64(Width))};
+  Rect = {Saturated(L + W), Saturated(T + W), Saturated(R - W), Saturated(B - W)};
 }
 
 QColor TCanvas::Resolved(TColor Color) {

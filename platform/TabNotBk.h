@@ -58,7 +58,6 @@ class ORVEL_PLATFORM_EXPORT TTabbedNotebook : public TWinControl {
   Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
   Q_CLASSINFO("default ParentShowHint", "True")
   Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-  Q_CLASSINFO("default ShowHint", "False")
   Q_CLASSINFO("stored ShowHint", "!ParentShowHint")
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
   Q_CLASSINFO("default TabOrder", "-1")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite (with the Debian package
 # test when run as root), then the suite again with static libraries under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, with short runs of both
+# fuzz targets (the soak runs in the first build only: a sanitizer keeps freed
+# memory on purpose).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,7 +18,7 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 
 # The second build is also the static one (-DBUILD_SHARED_LIBS=OFF), so both
 # kinds of library pass the suite on every run.
-echo "== build and test static, under ASan and UBSan, with the fuzz target"
+echo "== build and test static, under ASan and UBSan, with the fuzz targets"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DBUILD_SHARED_LIBS=OFF -DORVEL_SANITIZE=ON -DORVEL_BUILD_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$JOBS"

@@ -34,6 +34,9 @@ shoot() {
 
 start_x
 start_orvel "$ORVEL"
+# Active, as a window manager makes a new window on a desktop: only an active
+# window shows its focused control's frame.
+xdotool windowfocus --sync "$MAIN"
 xdotool mousemove 1000 760
 shoot "$MAIN" "$WINDOW" main
 

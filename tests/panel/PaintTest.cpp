@@ -226,6 +226,23 @@ TEST_F(LabelPainting, EmptyHintFillsTheBandOnlyWhenPlain) {
   EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Base));
 }
 
+// A negative band depth turns the band inside out: its right edge lies left of
+// its left edge (beside the child), or its bottom above its top (above or
+// below it). Such a band is empty, so neither fill nor text reaches the
+// caption under it, whatever the effect.
+TEST_F(LabelPainting, InsideOutBandDrawsNothing) {
+  Panel.SetCaption(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+  AddChild<TTestBox>(&Panel, 100, 21, QStringLiteral("First Name:"));
+  const QImage Base = BaseThenLabelled();
+  Panel.SetHintLabelWidth(-40);
+  for (TLabelPos Position : {tpLeft, tpRight, tpAbove, tpBelow})
+    for (TLabelFont3D Effect : {tfNormal, tfRaisedHeavy}) {
+      Panel.SetHintLabelPosition(Position);
+      Panel.SetHintLabelFont3D(Effect);
+      EXPECT_TRUE(SameImage(GrabOwnPainting(Panel), Base)) << int(Position) << " " << int(Effect);
+    }
+}
+
 // A windowed child put on first comes after a non-windowed one put on later,
 // so its band is drawn last.
 TEST_F(LabelPainting, LaterChildCoversAnEarlierLabelOnlyWhenPlain) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct LayoutCase {
@@ -43,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Margin and spacing share the room equally: (77 - 46) / 3 = 10.
         LayoutCase{"EqualShares", {16, 16}, {30, 13}, -1, -1, {10, 5}, {36, 7}},
         LayoutCase{"CaptionAloneIsCentred", {0, 0}, {30, 13}, -1, -1, {23, 13}, {23, 7}},
-        LayoutCase{"GlyphAloneIsCentred", {16, 16}, {0, 13}, -1, 4, {30, 5}, {46, 7}}),
+        LayoutCase{"GlyphAloneIsCentred", {16, 16}, {0, 13}, -1, 4, {30, 5}, {46, 7}},
+        // Margins and spacings at the ends of int: worked out without overflow,
+        // the places held at the 16-bit ends.
+        LayoutCase{"HugeMargin", {16, 16}, {30, 13}, INT_MAX, 4, {32767, 5}, {32767, 7}},
+        LayoutCase{"HugeSpacing", {16, 16}, {30, 13}, 2, INT_MAX, {2, 5}, {32767, 7}},
+        LayoutCase{"HugeMarginCentredCaption", {16, 16}, {30, 13}, INT_MAX, INT_MIN, {32767, 5}, {32767, 7}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 struct KindCase {
@@ -151,3 +158,20 @@ TEST(Buttons, BitBtnPaintsItsGlyphAtTheMargin) {
 }
 
 }  // namespace
+
+// Every icon a style hands out is a new one, whose pixmaps Qt caches again:
+// fetched at each paint, a bitmap button's glyph made memory grow with every
+// repaint. The glyph is now one icon per kind, kept however often it is painted
+// and shared by every button of that kind.
+TEST(Buttons, BitBtnGlyphIsOneIconPerKindHoweverOftenPainted) {
+  TBitBtn First(nullptr), Second(nullptr), Other(nullptr);
+  First.SetKind(bkOK);
+  Second.SetKind(bkOK);
+  Other.SetKind(bkClose);
+  First.SetBounds(0, 0, 77, 27);
+  const qint64 Key = First.Glyph().cacheKey();
+  for (int I = 0; I < 3; ++I) TestSupport::Grab(First.Handle());
+  EXPECT_EQ(First.Glyph().cacheKey(), Key);
+  EXPECT_EQ(Second.Glyph().cacheKey(), Key);
+  EXPECT_NE(Other.Glyph().cacheKey(), Key);
+}

@@ -82,6 +82,43 @@ TEST(NotifyEvent, OutlivedTargetIsNoLongerCalled) {
   Event(nullptr);  // must not crash
 }
 
+// A name must read back from a stored form and find its component there: it
+// is an identifier, or empty, and no other component of the same owner has it
+// in any case. A refused name throws an error that names it and changes nothing.
+TEST(Component, NameIsAnIdentifierUniqueWithinItsOwner) {
+  TComponent Owner(nullptr);
+  auto *Edit = new TComponent(&Owner);
+  auto *Other = new TComponent(&Owner);
+  Edit->SetName(QStringLiteral("Edit1"));
+  Edit->SetName(QStringLiteral("EDIT1"));  // itself, in another case
+  Other->SetName(QStringLiteral("_Other_2"));
+  const struct {
+    const char *Name;
+    const char *Message;
+  } Refused[] = {
+      {"edit1", "a component named EDIT1 already exists"},
+      {"1Edit", "'1Edit' is not a valid component name"},
+      {"Edit 1", "'Edit 1' is not a valid component name"},
+      {"Edit.Text", "'Edit.Text' is not a valid component name"},
+      {"\u00C9dit", "'\u00C9dit' is not a valid component name"},
+  };
+  for (const auto &Case : Refused) {
+    try {
+      Other->SetName(QString::fromUtf8(Case.Name));
+      ADD_FAILURE() << Case.Name << " accepted";
+    } catch (const EComponentError &E) {
+      EXPECT_STREQ(E.what(), Case.Message);
+    }
+    EXPECT_EQ(Other->Name(), QStringLiteral("_Other_2"));
+  }
+  Other->SetName(QString());
+  EXPECT_EQ(Other->Name(), QString());
+  // Another owner's components may have the same name.
+  TComponent Elsewhere(nullptr);
+  (new TComponent(&Elsewhere))->SetName(QStringLiteral("Edit1"));
+  EXPECT_EQ(Elsewhere.Components(0)->Name(), QStringLiteral("Edit1"));
+}
+
 }  // namespace
 
 #include "ComponentTest.moc"

@@ -85,6 +85,13 @@ TEST(Controls, BoundsMapOntoTheWidget) {
   EXPECT_EQ(Child->Handle()->parentWidget(), Parent.Handle());
   EXPECT_EQ(Child->BoundsRect(), Rect(3, 4, 53, 24));
   EXPECT_EQ(Child->ClientRect(), Rect(0, 0, 50, 20));
+
+  // Coordinates are 16-bit: what lies beyond is held at the nearer end, so a
+  // control never holds bounds its stored form could not give back.
+  Child->SetBounds(100000, INT_MIN, INT_MAX, -32769);
+  EXPECT_EQ(Child->BoundsRect(), Rect(32767, -32768, 32767 + 32767, -32768 - 32768));
+  Child->SetWidth(40000);
+  EXPECT_EQ(Child->Width(), 32767);
 }
 
 // Qt may place a child itself; the control's bounds are then where it shows.
@@ -127,11 +134,12 @@ TEST(Controls, BoundsBeyondWhatAWidgetTakesStayAsSet) {
   Parent.Handle()->show();
   auto *Child = new TPanel(&Parent);
   Child->SetParent(&Parent);
-  // The widget is held at Qt's limit; the control keeps what it was given.
+  // The control holds its bounds at the 16-bit ends; showing the widget does
+  // not move them.
   Child->SetBounds(INT_MAX - 5, -INT_MAX, 10, 10);
   Child->Handle()->show();
-  EXPECT_EQ(Child->Left(), INT_MAX - 5);
-  EXPECT_EQ(Child->Top(), -INT_MAX);
+  EXPECT_EQ(Child->Left(), MaxCoordinate);
+  EXPECT_EQ(Child->Top(), MinCoordinate);
 }
 
 TEST(Controls, AWidgetWaitsHiddenInItsOwnerUntilTheControlHasAParent) {

@@ -1,6 +1,7 @@
 // Reading stored forms: what gets created, in which order things are
 // written, and what bad input is told and leaves behind.
 #include "FormTextTestClasses.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,84 @@ TEST_F(FormTextRead, AcceptsObjectsNestedUpToTheLimit) {
   EXPECT_EQ(static_cast<TControl *>(Root->FindComponent("P63"))->Parent(), Root->FindComponent("P62"));
 }
 
+// Form files are UTF-8. Bytes that are not became U+FFFD without a word
+// ('First\uFFFD\uFFFDName:'); each is an error at its line and column,
+// counted in characters as everywhere else.
+TEST_F(FormTextRead, ReportsBytesThatAreNoUtf8WhereTheyAre) {
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    const char *Message;
+  } Rows[] = {
+      {"latin1_letter", "object Root1: TFormTextRoot\n  Title = 'First\xE9Name:'\nend\n",
+       "line 2, column 17: invalid UTF-8 (byte 0xE9)"},
+      {"after_multibyte", "object Root1: TFormTextRoot\n  Title = '\xC3\xA9\xC3'\nend\n",
+       "line 2, column 13: invalid UTF-8 (byte 0xC3)"},
+      {"stray_continuation", "object Root1: TFormTextRoot\n\x80", "line 2, column 1: invalid UTF-8 (byte 0x80)"},
+      {"overlong", "object Root1: TFormTextRoot\n  Title = '\xC0\xAF'\nend\n", "line 2, column 12: invalid UTF-8 (byte 0xC0)"},
+      {"surrogate", "object Root1: TFormTextRoot\n  Title = '\xED\xA0\x80'\nend\n",
+       "line 2, column 12: invalid UTF-8 (byte 0xED)"},
+      {"past_unicode", "object Root1: TFormTextRoot\n  Title = '\xF4\x90\x80\x80'\nend\n",
+       "line 2, column 12: invalid UTF-8 (byte 0xF4)"},
+      {"truncated_at_end", QByteArray("object Root1: TFormTextRoot\nend\n\xF0\x9F\x98"),
+       "line 3, column 1: invalid UTF-8 (byte 0xF0)"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    try {
+      ReadComponentText(Row.Bytes, Root.get());
+      ADD_FAILURE() << "read without error";
+    } catch (const EReadError &E) {
+      EXPECT_STREQ(E.what(), Row.Message);
+    }
+  }
+  // Well-formed text, a four-byte character and a byte order mark included, reads as it did.
+  ReadComponentText(QByteArray("\xEF\xBB\xBFobject Root1: TFormTextRoot\n  Title = '\xC3\xA9\xF0\x9F\x98\x80'\nend\n"),
+                    Root.get());
+  EXPECT_EQ(Root->Title(), QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"));
+}
+
+// Alignment waits until the whole form is in. Aligned while its properties
+// still came in, a hidden panel read with Visible before Align kept its bounds,
+// but written (Align before Visible) and read again it was aligned first: the
+// second text differed from the first. A hidden child is not aligned at all,
+// whatever the order; a shown one is aligned once, at the end.
+TEST(FormTextAlign, ReadingAlignsOnceTheFormIsComplete) {
+  RegisterStandardClasses();
+  const auto Form = [](const char *Hidden) {
+    return QStringLiteral("object Form1: TForm\n  ClientWidth = 400\n"
+                          "  object Hidden1: TPanel\n    Left = 8\n%1  end\n"
+                          "  object Shown1: TPanel\n    Left = 8\n    Top = 50\n    Align = alBottom\n  end\n"
+                          "end\n")
+        .arg(QString::fromLatin1(Hidden));
+  };
+  for (const char *Hidden : {"    Visible = False\n    Align = alTop\n", "    Align = alTop\n    Visible = False\n"}) {
+    TForm First(nullptr);
+    ReadComponentText(Form(Hidden), &First);
+    const auto *HiddenPanel = qobject_cast<TControl *>(First.FindComponent(QStringLiteral("Hidden1")));
+    const auto *ShownPanel = qobject_cast<TControl *>(First.FindComponent(QStringLiteral("Shown1")));
+    EXPECT_EQ(HiddenPanel->BoundsRect(), Rect(8, 0, 8 + 185, 41)) << Hidden;
+    EXPECT_EQ(ShownPanel->BoundsRect(), Rect(0, First.Height() - 41, 400, First.Height())) << Hidden;
+
+    const QString Written = WriteComponentText(&First);
+    TForm Second(nullptr);
+    ReadComponentText(Written, &Second);
+    EXPECT_EQ(WriteComponentText(&Second).toStdString(), Written.toStdString()) << Hidden;
+  }
+}
+
+// A form's client size is a size like any other.
+TEST(FormTextAlign, FormClientSizeIs16Bit) {
+  RegisterStandardClasses();
+  TForm Form(nullptr);
+  try {
+    ReadComponentText(QStringLiteral("object Form1: TForm\n  ClientWidth = 32768\nend\n"), &Form);
+    FAIL() << "read without error";
+  } catch (const EReadError &E) {
+    EXPECT_STREQ(E.what(), "line 2, column 17: 32768 is out of range for ClientWidth (-32768..32767)");
+  }
+}
+
 // ------------------------------------------------------------ bad input
 
 struct TBadForm {
@@ -204,8 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 3, column 13: 32768 is out of range for Small (-32768..32767)"},
         TBadForm{"below_16_bits", InProbe("    Small = -32769\n"),
                  "line 3, column 13: -32769 is out of range for Small (-32768..32767)"},
-        TBadForm{"above_32_bits", InRoot("  Left = 2147483648\n"),
-                 "line 2, column 10: 2147483648 is out of range for Left (-2147483648..2147483647)"},
+        TBadForm{"above_32_bits", InRoot("  Tag = 2147483648\n"),
+                 "line 2, column 9: 2147483648 is out of range for Tag (-2147483648..2147483647)"},
+        // Coordinates and sizes are 16-bit, whatever type their accessors take.
+        TBadForm{"left_below_16_bits", InRoot("  Left = -2147483648\n"),
+                 "line 2, column 10: -2147483648 is out of range for Left (-32768..32767)"},
+        TBadForm{"width_above_16_bits", InProbe("    Width = 100000\n"),
+                 "line 3, column 13: 100000 is out of range for Width (-32768..32767)"},
+
         TBadForm{"colour_below_32_bits", InProbe("    Shade = -2147483649\n"),
                  "line 3, column 13: -2147483649 is out of range for Shade (-2147483648..2147483647)"},
         TBadForm{"above_64_bits", InRoot("  Left = 9223372036854775808\n"), "line 2, column 10: number out of range"},

@@ -1,9 +1,11 @@
 // Writing stored forms: what is written and in which order, and that what is
 // written reads back to the same text.
 #include "FormTextTestClasses.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormTextRoundTrip,
     ::testing::Values(
         TRoundTrip{"root_only", Root("  Title = 'Main'\n")},
-        TRoundTrip{"root_without_name", "object TFormTextRoot\n  Left = -2147483648\n  Top = 2147483647\nend\n"},
+        TRoundTrip{"root_without_name", "object TFormTextRoot\n  Left = -32768\n  Top = 32767\nend\n"},
         TRoundTrip{"unicode_and_codes",
                    Root("  Title = 'Gr'#252#223'e '#8364' '#128512' it''s '''#0#9#10#13#127#55296'x'#57343\n")},
         TRoundTrip{"integers_at_their_limits", Root(Probe("Probe1", "    Small = -32768\n") + Probe("Probe2", "    Small = 32767\n"))},
@@ -258,6 +260,103 @@ INSTANTIATE_TEST_SUITE_P(
                                           "  object TFormTextPlain\n"
                                           "  end\n")}),
     [](const ::testing::TestParamInfo<TRoundTrip> &Info) { return std::string(Info.param.Name); });
+
+// Probes P1 ... PCount owned by Root, each the parent of the next, P1 on Root; the last.
+TFormTextProbe *NestProbes(TFormTextRoot &Root, int Count) {
+  TWinControl *Parent = &Root;
+  TFormTextProbe *Probe = nullptr;
+  for (int I = 1; I <= Count; ++I) {
+    Probe = new TFormTextProbe(&Root);
+    Probe->SetName(QStringLiteral("P%1").arg(I));
+    Probe->SetParent(Parent);
+    Parent = Probe;
+  }
+  return Probe;
+}
+
+// What the reader would refuse is not written as if it could be read back:
+// each case is one step past a limit the reader keeps, or a value no form
+// can hold, and the error names the component and what is wrong.
+TEST_F(FormTextWrite, RefusesToWriteWhatCouldNotBeReadBack) {
+  struct TCase {
+    const char *Name;
+    std::function<void(TFormTextRoot &)> Build;
+    const char *Message;
+  };
+  const auto Probe = [](TFormTextRoot &Root) {
+    auto *P = new TFormTextProbe(&Root);
+    P->SetName(QStringLiteral("Probe1"));
+    P->SetParent(&Root);
+    return P;
+  };
+  const TCase Cases[] = {
+      {"string", [&](TFormTextRoot &Root) { Probe(Root)->SetText(QString((1 << 20) + 1, u'a')); },
+       "Probe1.Text: a string of 1048577 characters, longer than 1048576"},
+      {"list", [&](TFormTextRoot &Root) { Probe(Root)->Items()->SetStrings(QStringList(65537, QStringLiteral("x"))); },
+       "Probe1.Items.Strings: a list of 65537 strings, longer than 65536"},
+      {"list_item", [&](TFormTextRoot &Root) { Probe(Root)->Items()->SetStrings({QString((1 << 20) + 1, u'b')}); },
+       "Probe1.Items.Strings: a string of 1048577 characters, longer than 1048576"},
+      {"binary", [&](TFormTextRoot &Root) { Probe(Root)->Picture()->SetData(QByteArray((1 << 22) + 1, '\0')); },
+       "Probe1.Picture.Data: 4194305 bytes of binary data, more than 4194304"},
+      {"enumeration", [&](TFormTextRoot &Root) { Probe(Root)->SetCut(TBevelCut(3)); }, "Probe1.Cut: 3 is no TBevelCut value"},
+      {"components",
+       [](TFormTextRoot &Root) {
+         for (int I = 0; I < 4097; ++I) new TFormTextPlain(&Root);
+       },
+       "TFormTextPlain: more than 4096 components"},
+      {"nesting", [](TFormTextRoot &Root) { NestProbes(Root, 64); }, "P64: objects nested deeper than 64"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFormTextRoot Root(nullptr);
+    Root.SetName(QStringLiteral("Root1"));
+    Case.Build(Root);
+    try {
+      WriteComponentText(&Root);
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError &E) {
+      EXPECT_STREQ(E.what(), Case.Message);
+    }
+  }
+}
+
+// Just inside every limit, the form is written and reads back.
+TEST_F(FormTextWrite, WritesUpToTheReadersLimits) {
+  TFormTextRoot Root(nullptr);
+  Root.SetName(QStringLiteral("Root1"));
+  TFormTextProbe *Last = NestProbes(Root, 63);
+  Last->SetText(QString(1 << 20, u'a'));
+  Last->Items()->SetStrings(QStringList(65536, QString()));
+  Last->Picture()->SetData(QByteArray(1 << 22, '\1'));
+  for (int I = 63; I < 4096; ++I) new TFormTextPlain(&Root);
+  const QString Text = WriteComponentText(&Root);
+  TFormTextRoot Copy(nullptr);
+  ReadComponentText(Text, &Copy);
+  EXPECT_EQ(Copy.ComponentCount(), 4096);
+}
+
+// A control that stopped following its parent's ShowHint holds its own, False
+// included: written only when True, a read gave it the parent's True back
+// (found by fuzzing forms built in code).
+TEST_F(FormTextWrite, ShowHintOfItsOwnIsWrittenEvenWhenFalse) {
+  TForm Form(nullptr);
+  Form.SetName(QStringLiteral("Form1"));
+  auto *Outer = new TPanel(&Form);
+  Outer->SetName(QStringLiteral("Outer"));
+  Outer->SetParent(&Form);
+  auto *Inner = new TPanel(&Form);
+  Inner->SetName(QStringLiteral("Inner"));
+  Inner->SetParent(Outer);
+  Inner->SetParentShowHint(false);
+  Outer->SetShowHint(true);
+  ASSERT_FALSE(Inner->ShowHint());
+
+  const QString Written = WriteComponentText(&Form);
+  TForm Copy(nullptr);
+  ReadComponentText(Written, &Copy);
+  EXPECT_FALSE(qobject_cast<TControl *>(Copy.FindComponent(QStringLiteral("Inner")))->ShowHint());
+  EXPECT_EQ(WriteComponentText(&Copy).toStdString(), Written.toStdString());
+}
 
 // A platform class, with the font that is written only once it differs from the parent's.
 TEST_F(FormTextWrite, PanelReadBackEqualsTheOneWritten) {

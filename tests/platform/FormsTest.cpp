@@ -195,6 +195,25 @@ TEST(Forms, FormShowsTheFaceItsPanelsPaint) {
   QGuiApplication::setPalette(Saved);
 }
 
+// Forms showing the face share one palette, their controls too. Qt's style
+// keys its cached pixmaps by palette: with a palette of each form's own, every
+// form made filled that cache anew and memory grew with each one.
+TEST(Forms, FormsShowingTheFaceShareOnePalette) {
+  std::unique_ptr<TForm> Forms[2];
+  qint64 Keys[2][2];
+  for (int I = 0; I < 2; ++I) {
+    Forms[I] = std::make_unique<TForm>(nullptr);
+    auto *Button = new TButton(Forms[I].get());
+    Button->SetParent(Forms[I].get());
+    Forms[I]->Show();
+    Keys[I][0] = Forms[I]->Handle()->palette().cacheKey();
+    Keys[I][1] = Button->Handle()->palette().cacheKey();
+    EXPECT_EQ(Forms[I]->Handle()->palette().color(QPalette::Window), ToQColor(clBtnFace));
+  }
+  EXPECT_EQ(Keys[0][0], Keys[1][0]);
+  EXPECT_EQ(Keys[0][1], Keys[1][1]);
+}
+
 TEST(Forms, GetParentFormWalksUpTheParents) {
   TForm Form(nullptr);
   auto *Panel = new TPanel(&Form);

@@ -144,6 +144,43 @@ INSTANTIATE_TEST_SUITE_P(Graphics, FontSizes,
                          ::testing::Values(FontSizeCase{8, -11}, FontSizeCase{10, -13}, FontSizeCase{12, -16},
                                            FontSizeCase{9, -12}, FontSizeCase{24, -32}));
 
+// Sizes and heights at the ends of int, as a form may give them: converted in
+// 64 bits and held at the ends of int, never negated past them; a huge height
+// draws at the largest pixel size (512), not the smallest.
+struct ExtremeFontCase {
+  const char *Name;
+  bool SetsSize;
+  int Value;
+  int Height, Size, PixelSize;
+  friend void PrintTo(const ExtremeFontCase &Case, std::ostream *Out) { *Out << Case.Name; }
+};
+
+class ExtremeFonts : public ::testing::TestWithParam<ExtremeFontCase> {};
+
+TEST_P(ExtremeFonts, SaturateInsteadOfOverflowing) {
+  const ExtremeFontCase &C = GetParam();
+  TFont Font;
+  if (C.SetsSize)
+    Font.SetSize(C.Value);
+  else
+    Font.SetHeight(C.Value);
+  EXPECT_EQ(Font.Height(), C.Height);
+  EXPECT_EQ(Font.Size(), C.Size);
+  EXPECT_EQ(Font.Handle().pixelSize(), C.PixelSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, ExtremeFonts,
+    ::testing::Values(ExtremeFontCase{"SizeOfTheLastHeight", true, 1610612736, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"LargestSize", true, INT_MAX, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"SmallestSize", true, INT_MIN, INT_MAX, -1610612735, 512},
+                      ExtremeFontCase{"SmallestHeight", false, INT_MIN, INT_MIN, 1610612736, 512},
+                      ExtremeFontCase{"LargestHeight", false, INT_MAX, INT_MAX, -1610612735, 512},
+                      ExtremeFontCase{"TallestDrawnAsIs", false, -512, -512, 384, 512},
+                      ExtremeFontCase{"TallerDrawnAtTheLargest", false, -513, -513, 385, 512},
+                      ExtremeFontCase{"ZeroHeight", false, 0, 0, 0, 1}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
 TEST(Graphics, OldFaceNamesMapToInstalledFonts) {
   for (const char *Face : {"MS Sans Serif", "System"}) {
     TFont Font;

@@ -1,10 +1,14 @@
 #include "ExtCtrls.h"
+#include "FormText.h"
+#include "StdReg.h"
 #include "TestSupport.h"
 
 #include <QMetaProperty>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -74,7 +78,7 @@ QImage ComposeBase(int W, int H, TBevelCut Outer, int BorderWidth, TBevelCut Inn
   const QColor Light = ToQColor(clBtnHighlight), Dark = ToQColor(clBtnShadow);
   QRect R(0, 0, W, H);
   auto Ring = [&](QColor Top, QColor Bottom, int Width) {
-    for (int I = 0; I < Width; ++I) {
+    for (int I = 0; I < Width && !R.isEmpty(); ++I) {
       P.fillRect(R.left(), R.top(), R.width() - 1, 1, Top);
       P.fillRect(R.left(), R.top(), 1, R.height() - 1, Top);
       P.fillRect(R.right(), R.top(), 1, R.height(), Bottom);
@@ -122,8 +126,41 @@ INSTANTIATE_TEST_SUITE_P(PanelBase, BasePainting,
                                            BaseCase{"Flat", bvNone, 0, bvNone, 1, clBtnFace},
                                            BaseCase{"LoweredRaised", bvLowered, 0, bvRaised, 1, clBtnFace},
                                            BaseCase{"BorderInColor", bvRaised, 3, bvLowered, 2, clTeal},
-                                           BaseCase{"Wide", bvLowered, 1, bvNone, 4, RGB(10, 200, 30)}),
+                                           BaseCase{"Wide", bvLowered, 1, bvNone, 4, RGB(10, 200, 30)},
+                                           // Widths past the middle: rings to the centre, no background, no overflow.
+                                           BaseCase{"HugeBevel", bvRaised, 0, bvNone, INT_MAX, clBtnFace},
+                                           BaseCase{"HugeBorderThenBevel", bvRaised, INT_MAX, bvLowered, 1, clTeal},
+                                           BaseCase{"HugeBevelsBothSides", bvLowered, 0, bvRaised, INT_MAX - 1, clBtnFace}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The same from a stored form of three lines, as a 400 x 200 panel: bevel and
+// border rings up to the middle, nothing past it, no overflow and no loop of
+// 2^31 rings.
+TEST(PanelBase, HugeWidthsFromAStoredFormPaintRingsOnly) {
+  RegisterStandardClasses();
+  for (const char *Widths : {"  BevelWidth = 2147483647\n", "  BevelInner = bvLowered\n  BorderWidth = 2147483647\n"}) {
+    TPanel Panel(nullptr);
+    ReadComponentText(QStringLiteral("object Panel1: TPanel\n  Width = 400\n  Height = 200\n%1end\n").arg(QLatin1String(Widths)),
+                      &Panel);
+    EXPECT_EQ(TestSupport::Grab(Panel.Handle()), ComposeBase(400, 200, bvRaised, Panel.BorderWidth(), Panel.BevelInner(),
+                                                             Panel.BevelWidth(), ToQColor(clBtnFace)))
+        << Widths;
+  }
+}
+
+// Bevels past the middle leave the caption an inside-out rectangle: nothing to
+// draw it in, and no arithmetic on its width (it overflowed placing the text).
+TEST(PanelBase, CaptionOfAPanelFullOfBevelIsNotDrawn) {
+  for (TAlignment Alignment : {taLeftJustify, taCenter, taRightJustify}) {
+    TPanel Panel(nullptr);
+    Panel.SetBounds(0, 0, 30, 20);
+    Panel.SetBevelWidth(INT_MAX);
+    Panel.SetCaption(QStringLiteral("WWW"));
+    Panel.SetAlignment(Alignment);
+    EXPECT_EQ(TestSupport::Grab(Panel.Handle()), ComposeBase(30, 20, bvRaised, 0, bvNone, INT_MAX, ToQColor(clBtnFace)))
+        << int(Alignment);
+  }
+}
 
 struct CaptionCase {
   const char *Name;
