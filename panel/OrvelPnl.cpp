@@ -46,32 +46,32 @@ void TOrvelPanel::NameChildren() {
 }
 
 void TOrvelPanel::SetHintLabelVPosition(TLabelVPos Value) {
-  if (IsKnown(Value)) FHintLabelVPosition = Value;
+  if (IsKnown(Value)) FStyle.VPosition = Value;
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelHPosition(TLabelHPos Value) {
-  if (IsKnown(Value)) FHintLabelHPosition = Value;
+  if (IsKnown(Value)) FStyle.HPosition = Value;
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelWidth(int Value) {
-  FHintLabelWidth = ClampTo16(Value);
+  FStyle.Width = ClampTo16(Value);
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelPosition(TLabelPos Value) {
-  if (IsKnown(Value)) FHintLabelPosition = Value;
+  if (IsKnown(Value)) FStyle.Position = Value;
   Invalidate();
 }
 
 void TOrvelPanel::SetHintInterSpace(int Value) {
-  FHintInterSpace = ClampTo16(Value);
+  FStyle.InterSpace = ClampTo16(Value);
   Invalidate();
 }
 
 void TOrvelPanel::SetHintLabelFont3D(TLabelFont3D Value) {
-  if (IsKnown(Value)) FHintLabelFont3D = Value;
+  if (IsKnown(Value)) FStyle.Font3D = Value;
   Invalidate();
 }
 
@@ -79,9 +79,7 @@ void TOrvelPanel::Paint() {
   TCustomPanel::Paint();
   if (!FHintAsLabel) return;
   // The base painting leaves the canvas in the panel's font with a clear brush.
-  THintLabelPass Labels(Canvas(), {FHintLabelWidth, FHintInterSpace, FHintLabelPosition, FHintLabelVPosition,
-                                   FHintLabelHPosition, FHintLabelFont3D},
-                        Color(), ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow));
+  THintLabelPass Labels(Canvas(), FStyle, Color(), ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow));
   // Placement here works on 16-bit bounds, as the properties are: larger ones
   // are held at the limits rather than wrapped round.
   const int Count = ControlCount();

@@ -83,17 +83,17 @@ public:
   void SetAbout(bool Value);
   bool HintAsLabel() const { return FHintAsLabel; }
   void SetHintAsLabel(bool Value);
-  TLabelVPos HintLabelVPosition() const { return FHintLabelVPosition; }
+  TLabelVPos HintLabelVPosition() const { return FStyle.VPosition; }
   void SetHintLabelVPosition(TLabelVPos Value);
-  TLabelHPos HintLabelHPosition() const { return FHintLabelHPosition; }
+  TLabelHPos HintLabelHPosition() const { return FStyle.HPosition; }
   void SetHintLabelHPosition(TLabelHPos Value);
-  qint16 HintLabelWidth() const { return FHintLabelWidth; }
+  qint16 HintLabelWidth() const { return FStyle.Width; }
   void SetHintLabelWidth(int Value);
-  TLabelPos HintLabelPosition() const { return FHintLabelPosition; }
+  TLabelPos HintLabelPosition() const { return FStyle.Position; }
   void SetHintLabelPosition(TLabelPos Value);
-  qint16 HintInterSpace() const { return FHintInterSpace; }
+  qint16 HintInterSpace() const { return FStyle.InterSpace; }
   void SetHintInterSpace(int Value);
-  TLabelFont3D HintLabelFont3D() const { return FHintLabelFont3D; }
+  TLabelFont3D HintLabelFont3D() const { return FStyle.Font3D; }
   void SetHintLabelFont3D(TLabelFont3D Value);
 
 protected:
@@ -108,11 +108,6 @@ private:
 
   bool FAbout = false;
   bool FHintAsLabel = false;
-  TLabelVPos FHintLabelVPosition = tvCenter;
-  TLabelHPos FHintLabelHPosition = thRight;
-  qint16 FHintLabelWidth = 0;
-  TLabelPos FHintLabelPosition = tpLeft;
-  qint16 FHintInterSpace = 2;
-  TLabelFont3D FHintLabelFont3D = tfNormal;
+  THintLabelStyle FStyle;
   THintNames FNames{[this] { NameChildren(); }};
 };
