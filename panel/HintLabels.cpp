@@ -1,8 +1,5 @@
 #include "HintLabels.h"
 
-#include <QPaintEngine>
-#include <QPainter>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -40,18 +37,6 @@ constexpr TTextEffect Effects[] = {
 };
 
 int Moved(int V, int By) { return int(std::clamp<qint64>(qint64(V) + By, INT_MIN, INT_MAX)); }
-
-// The area a paint covers, in the painter's logical coordinates: a widget's
-// paint (on screen or rendered into an image) runs under a system clip in
-// device pixels, which the painter's device transform maps back.
-QRegion ExposedRegion(const QPainter *Painter) {
-  if (!Painter || !Painter->paintEngine()) return {};
-  const QRegion System = Painter->paintEngine()->systemClip();
-  if (System.isEmpty()) return {};
-  bool Invertible = false;
-  const QTransform Back = Painter->deviceTransform().inverted(&Invertible);
-  return Invertible ? Back.map(System) : QRegion();
-}
 
 // The band of a child with these bounds (right and bottom exclusive), from
 // 16-bit inputs, so int holds every sum.
@@ -114,7 +99,7 @@ THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TC
       FSaved(Canvas->Font()->Color()),
       FHighlight(Highlight),
       FShadow(Shadow),
-      FExposed(ExposedRegion(Canvas->Painter())) {
+      FExposed(Canvas->PaintRegion()) {
   FCanvas->Brush()->SetColor(Fill);
   const QRect Bounds = FExposed.boundingRect();
   FKnown = !FExposed.isEmpty();

@@ -93,7 +93,8 @@ ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int 
 
 // Draws the labels of one panel's children, in drawing order: for each child,
 // Shows, and Label for those it says show. Canvas is bound to the panel's
-// painter and holds the panel's font in the colour of the main text; the plain
+// painter and to the part being painted (its PaintRegion), and holds the
+// panel's font in the colour of the main text; the plain
 // effect fills each band with Fill first, the 3D effects draw their extra
 // copies in Highlight and Shadow.
 //

@@ -258,7 +258,7 @@ void OrvelPanel::paintEvent(QPaintEvent *Event) {
   if (!FHintAsLabel) return;
   if (!FCanvas) FCanvas = new TCanvas(this);
   QPainter Painter(this);
-  FCanvas->BeginPaint(&Painter);
+  FCanvas->BeginPaint(&Painter, Event->region());
   TFont *Font = FCanvas->Font();
   if (!(Font->Handle() == font())) Font->Assign(font());
   const QPalette &Colors = palette();

@@ -215,6 +215,8 @@ public:
   // rectangle meets it at all. Outputs that do not are skipped.
   TRect ClipRect() const;
   bool RectVisible(const TRect &Rect) const;
+  // The part itself, in the control's coordinates; empty when not known.
+  const QRegion &PaintRegion() const { return FPaintRegion; }
 
   // How many texts the canvas remembers the width and layout of (a panel:
   // about as many as it has children); fewer than it holds drops them.
