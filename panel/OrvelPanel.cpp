@@ -234,8 +234,12 @@ void OrvelPanel::UpdateLayoutRoom() {
     Wanted.Margins += Room;
     Wanted.Horizontal = std::max(0, Wanted.Horizontal) + Room.left() + Room.right();
     Wanted.Vertical = std::max(0, Wanted.Vertical) + Room.top() + Room.bottom();
-    if (Box && !Grid && !Form) {
-      const bool Across = Box->direction() == QBoxLayout::LeftToRight || Box->direction() == QBoxLayout::RightToLeft;
+    // Other layouts have one spacing for both directions: a box's goes along
+    // its direction, any other's is taken as across. Kept as one value here
+    // too, so that the next look at the layout finds what was applied.
+    if (!Grid && !Form) {
+      const bool Across = !Box || Box->direction() == QBoxLayout::LeftToRight ||
+                          Box->direction() == QBoxLayout::RightToLeft;
       Wanted.Horizontal = Wanted.Vertical = Across ? Wanted.Horizontal : Wanted.Vertical;
     }
   }

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QStackedLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -438,5 +439,32 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
                        ::testing::Values(TLayoutKind::Column, TLayoutKind::Row, TLayoutKind::Grid)),
     [](const auto &Info) { return LaidOutName(Info.param); });
+
+// A layout with one spacing for both directions and no known direction (a
+// stack of pages here) gets the room once: asking for its size again, as each
+// layout request does, leaves its margins and spacing as they were.
+TEST(LaidOutPanelOther, RoomIsGivenOnce) {
+  OrvelPanel Panel;
+  auto *Stack = new QStackedLayout(&Panel);
+  auto *Field = new QLineEdit;
+  Field->setToolTip(QStringLiteral("Field:"));
+  Stack->addWidget(Field);
+  Stack->setContentsMargins(5, 5, 5, 5);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(80);
+  Panel.sizeHint();
+  const QMargins Given = Stack->contentsMargins();
+  EXPECT_EQ(Given, QMargins(85, 5, 5, 5));
+  const int Spacing = Stack->spacing();
+  for (int I = 0; I < 3; ++I) {
+    Stack->invalidate();
+    QCoreApplication::sendPostedEvents(&Panel, QEvent::LayoutRequest);
+    Panel.sizeHint();
+  }
+  EXPECT_EQ(Stack->contentsMargins(), Given);
+  EXPECT_EQ(Stack->spacing(), Spacing);
+  Panel.setHintAsLabel(false);
+  EXPECT_EQ(Stack->contentsMargins(), QMargins(5, 5, 5, 5));
+}
 
 }  // namespace
