@@ -165,8 +165,10 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
       Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(Event)->oldSize()));
       Repaint(Child->geometry());
       break;
-    case QEvent::Show:
-    case QEvent::Hide:
+    // Whether a child is hidden from the panel changes only by its own show()
+    // or hide(), which Qt announces with these two; its Show and Hide events
+    // come as well whenever the panel or its window is shown or hidden, and
+    // change no label.
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::ToolTipChange:
