@@ -43,7 +43,9 @@ wait_until() {
 start_x() {
   local fifo="$E2E_TMP/display"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
+  # -noreset: by default the server resets when its last client leaves, and a
+  # program started next (a second Designer) may meet it mid-reset and fail.
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
   local number
   read -r -t 10 number <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
