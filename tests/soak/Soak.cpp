@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,13 +32,19 @@ constexpr qint64 Limit = 1 << 20;
 constexpr int SettleCycles = 100;
 
 // Resident bytes, after handing freed heap pages back to the system, so that
-// what is counted is memory still in use.
+// what is counted is memory still in use. A soak that cannot measure ends
+// there, rather than pass on nothing.
 qint64 Resident() {
   malloc_trim(0);
   QFile Statm(QStringLiteral("/proc/self/statm"));
-  if (!Statm.open(QIODevice::ReadOnly)) return 0;
-  const QList<QByteArray> Fields = Statm.readAll().split(' ');
-  return Fields.size() > 1 ? Fields[1].toLongLong() * 4096 : 0;
+  const QList<QByteArray> Fields = Statm.open(QIODevice::ReadOnly) ? Statm.readAll().split(' ') : QList<QByteArray>();
+  bool Read = false;
+  const qint64 Pages = Fields.value(1).toLongLong(&Read);
+  if (!Read) {
+    std::fprintf(stderr, "soak: cannot read the resident size from /proc/self/statm\n");
+    std::exit(2);
+  }
+  return Pages * sysconf(_SC_PAGESIZE);
 }
 
 void Render(QWidget *Widget) {
