@@ -1,13 +1,14 @@
 // Shown panels: after each kind of change, what the window shows is what a
 // fresh paint of the panel gives, on both faces; and a relayout of many
 // children asks Qt for a bounded number of repaints.
+#include "HintRepaints.h"
 #include "OrvelPanel.h"
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
 
 #include "TestSupport.h"
 
-#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
@@ -157,6 +158,7 @@ const TChange Changes[] = {
     {"Reparented", [](TFace &F) { F.TakeOff(1); }},
     {"Hidden", [](TFace &F) { F.Hide(1); }},
     {"Moved", [](TFace &F) { F.SetGeometry(1, FieldGeometry(1).translated(20, 12)); }},
+    {"WidgetMoved", [](TFace &F) { F.Field(1)->move(FieldGeometry(1).topLeft() + QPoint(-30, 8)); }},
     {"Shrunk", [](TFace &F) { F.SetGeometry(1, QRect(FieldGeometry(1).topLeft(), QSize(120, 12))); }},
     {"Grown", [](TFace &F) { F.SetGeometry(1, QRect(FieldGeometry(1).topLeft(), QSize(180, 32))); }},
     {"Retitled", [](TFace &F) { F.Retitle(1, QStringLiteral("Surname:")); }},
@@ -174,5 +176,81 @@ std::vector<TLiveCase> AllCases() {
 INSTANTIATE_TEST_SUITE_P(All, LiveWindow, ::testing::ValuesIn(AllCases()), [](const auto &Info) {
   return std::string(Info.param.Qt ? "Qt_" : "Orvel_") + Info.param.Change.Name;
 });
+
+// The most rectangles the paint events of a widget held, once the events
+// pending when it is made have run.
+class TPaintedRects : public QObject {
+public:
+  explicit TPaintedRects(QWidget *Widget) : FWidget(Widget) {
+    for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+    Widget->installEventFilter(this);
+  }
+  int Most() {
+    for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+    return FMost;
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched == FWidget && Event->type() == QEvent::Paint)
+      FMost = std::max(FMost, int(static_cast<QPaintEvent *>(Event)->region().rectCount()));
+    return false;
+  }
+
+private:
+  QWidget *FWidget;
+  int FMost = 0;
+};
+
+// Qt joins each rectangle asked for to all those waiting: a relayout that
+// asked for every child's bands would cost time quadratic in the children.
+// However many children move, a paint holds a bounded number of rectangles.
+constexpr int ManyChildren = 2000;
+constexpr int MostRects = 2 * THintRepaints::Cap;
+
+TEST(LiveRelayout, QtPanelAsksForBoundedRepaints) {
+  // In a window that stays the same size, which would repaint it all.
+  QWidget Window;
+  Window.resize(1500, 1000);
+  auto *Panel = new OrvelPanel(&Window);
+  Panel->setGeometry(0, 0, 1500, 1000);
+  Panel->setHintAsLabel(true);
+  Panel->setHintLabelWidth(30);
+  auto *Grid = new QGridLayout(Panel);
+  for (int I = 0; I < ManyChildren; ++I) {
+    auto *Child = new QWidget(Panel);
+    Child->setFixedSize(30, 6);
+    Child->setToolTip(QString::number(I));
+    Grid->addWidget(Child, I / 20, I % 20, Qt::AlignLeft | Qt::AlignTop);
+  }
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  TPaintedRects Rects(Panel);
+  Grid->setVerticalSpacing(Grid->verticalSpacing() + 1);  // every row moves down
+  Grid->setHorizontalSpacing(Grid->horizontalSpacing() + 1);
+  Grid->activate();
+  EXPECT_LE(Rects.Most(), MostRects);
+}
+
+TEST(LiveRelayout, ControlPanelAsksForBoundedRepaints) {
+  TOrvelPanel Panel(nullptr);
+  Panel.SetBounds(0, 0, 1400, 900);
+  Panel.SetHintAsLabel(true);
+  Panel.SetHintLabelWidth(30);
+  for (int I = 0; I < ManyChildren; ++I) {
+    auto *Edit = new TEdit(&Panel);
+    Edit->SetParent(&Panel);
+    Edit->SetBounds(40 + 70 * (I % 20), 8 * (I / 20), 30, 6);
+    Edit->SetHint(QString::number(I));
+  }
+  Panel.Handle()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel.Handle()));
+  TPaintedRects Rects(Panel.Handle());
+  for (int I = 0; I < Panel.ControlCount(); ++I) {
+    TControl *Child = Panel.Controls(I);
+    Child->SetBounds(Child->Left() + 1, Child->Top() + 1, Child->Width(), Child->Height());
+  }
+  EXPECT_LE(Rects.Most(), MostRects);
+}
 
 }  // namespace
