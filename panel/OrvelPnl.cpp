@@ -1,6 +1,9 @@
 #include "OrvelPnl.h"
 
 #include "Forms.h"
+#include "HintLabels.h"
+#include "HintNames.h"
+#include "HintRepaints.h"
 
 #include <QWidget>
 
@@ -16,7 +19,12 @@ const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLi
 
 }  // namespace
 
-TOrvelPanel::TOrvelPanel(TComponent *AOwner) : TPanel(AOwner) {}
+TOrvelPanel::TOrvelPanel(TComponent *AOwner)
+    : TPanel(AOwner),
+      FNames(std::make_unique<THintNames>([this] { NameChildren(); })),
+      FRepaints(std::make_unique<THintRepaints>()) {}
+
+TOrvelPanel::~TOrvelPanel() = default;
 
 void TOrvelPanel::SetAbout(bool Value) {
   if (!Value) return;
@@ -33,11 +41,11 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
 // A child came, went or was renamed: its band shows something else now.
 void TOrvelPanel::ChildChanged(TControl *Child) {
   NameChild(Child);
-  if (FHintAsLabel) FRepaints.Band(Handle(), BandAt(Child->BoundsRect()));
+  if (FHintAsLabel) FRepaints->Band(Handle(), BandAt(Child->BoundsRect()));
 }
 
 void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
-  if (FHintAsLabel) FRepaints.Moved(Handle(), BandAt(Old), BandAt(Child->BoundsRect()));
+  if (FHintAsLabel) FRepaints->Moved(Handle(), BandAt(Old), BandAt(Child->BoundsRect()));
 }
 
 QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
@@ -48,12 +56,12 @@ QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
 }
 
 void TOrvelPanel::NameChild(const TControl *Child) {
-  if (!FNames.Concerns(Child)) return;
+  if (!FNames->Concerns(Child)) return;
   // A child leaving as it is freed still has its widget; one whose widget went
   // first has nothing left to name.
   QWidget *Widget = Child->Handle();
-  if (!Widget) return FNames.Forget(Child);
-  FNames.Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
+  if (!Widget) return FNames->Forget(Child);
+  FNames->Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
 }
 
 void TOrvelPanel::NameChildren() {
@@ -91,7 +99,7 @@ void TOrvelPanel::SetHintLabelFont3D(TLabelFont3D Value) {
 }
 
 void TOrvelPanel::Paint() {
-  FRepaints.Painted();
+  FRepaints->Painted();
   TCustomPanel::Paint();
   if (!FHintAsLabel) return;
   // The base painting leaves the canvas in the panel's font with a clear brush.

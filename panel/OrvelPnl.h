@@ -3,10 +3,13 @@
 // the child's own hint, so a form needs no separate label controls.
 
 #include "ExtCtrls.h"
-#include "HintLabels.h"
-#include "HintNames.h"
-#include "HintRepaints.h"
+#include "HintPlacement.h"
 #include "OrvelPanelExport.h"
+
+#include <memory>
+
+class THintNames;
+class THintRepaints;
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -79,6 +82,7 @@ class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_CLASSINFO("default HintLabelFont3D", "tfNormal")
 public:
   Q_INVOKABLE explicit TOrvelPanel(TComponent *AOwner);
+  ~TOrvelPanel() override;
 
   bool About() const { return FAbout; }
   void SetAbout(bool Value);
@@ -113,6 +117,6 @@ private:
   bool FAbout = false;
   bool FHintAsLabel = false;
   THintLabelStyle FStyle;
-  THintNames FNames{[this] { NameChildren(); }};
-  THintRepaints FRepaints;
+  const std::unique_ptr<THintNames> FNames;
+  const std::unique_ptr<THintRepaints> FRepaints;
 };
