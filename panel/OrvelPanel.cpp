@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "HintLabels.h"
 #include "HintNames.h"
+#include "HintRepaints.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -125,6 +126,7 @@ public:
   };
   QHash<const QWidget *, TShortcut> Shortcuts;
   THintNames Names{[this] { NameChildren(); }};
+  THintRepaints Repaints;
   struct TLayoutSpacing {
     QMargins Margins;
     int Horizontal = -1, Vertical = -1;
@@ -282,12 +284,15 @@ void OrvelPanel::childEvent(QChildEvent *event) {
         if (Child->property(LabelProperty).isValid()) d->OwnLabels.insert(Child);
         break;
       case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
-      // The child may be half destroyed: its name is dealt with by its own
-      // destruction or parent change, which the filter sees first.
-      case QEvent::ChildRemoved:
+      // A child being freed is no widget any more by now: its band was
+      // repainted when it was destroyed, and its name dealt with then or by
+      // its parent change, which the filter sees first.
+      case QEvent::ChildRemoved: {
+        const auto *Widget = static_cast<QWidget *>(Child);
+        if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
         d->TextsChanged();
-        if (d->HintAsLabel) update();
         break;
+      }
       default: break;
     }
   }
@@ -299,20 +304,20 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   auto *Child = static_cast<QWidget *>(watched);
   const bool Ours = Child->parentWidget() == this;
   // Only the bands a change touches are painted again: where the label was
-  // and where it is now.
+  // and where it is now. A band that stayed put (a width change beside the
+  // child) is drawn as it was.
   const auto Repaint = [this](const QRect &Geometry) {
-    if (d->HintAsLabel) update(d->BandAt(Geometry));
+    if (d->HintAsLabel) d->Repaints.Band(this, d->BandAt(Geometry));
+  };
+  const auto Moved = [this, Child](const QRect &Old) {
+    if (isLabelled(Child)) d->Repaints.Moved(this, d->BandAt(Old), d->BandAt(Child->geometry()));
   };
   switch (event->type()) {
     case QEvent::Move:
-      if (!Ours) break;
-      Repaint(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
-      Repaint(Child->geometry());
+      if (Ours) Moved(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
       break;
     case QEvent::Resize:
-      if (!Ours) break;
-      Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
-      Repaint(Child->geometry());
+      if (Ours) Moved(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
       break;
     // Whether a child is hidden from the panel changes only by its own show()
     // or hide(), which Qt announces with these two; its Show and Hide events
@@ -353,6 +358,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       break;
     case QEvent::Destroy:
       d->Names.Forget(Child);
+      if (Ours && isLabelled(Child)) Repaint(Child->geometry());
       d->OwnLabels.remove(Child);
       d->Buddies.remove(Child);
       if (const auto Shortcut = d->Shortcuts.constFind(Child); Shortcut != d->Shortcuts.cend()) {
@@ -534,6 +540,7 @@ void OrvelPanelPrivate::UpdateLayoutRoom() {
 }
 
 void OrvelPanel::paintEvent(QPaintEvent *event) {
+  d->Repaints.Painted();
   QFrame::paintEvent(event);
   if (!d->HintAsLabel) return;
   TCanvas *Canvas = d->CanvasInFont();
