@@ -1,9 +1,14 @@
 #include "OrvelPanel.h"
 
+#include "Graphics.h"
+#include "HintLabels.h"
+#include "HintNames.h"
+
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QMargins>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -27,65 +32,139 @@ bool Store(T &Field, T Value) {
   return true;
 }
 
+// Whether an alignment names at most one horizontal and one vertical way and
+// nothing else.
+bool IsLabelAlignment(Qt::Alignment Alignment) {
+  const Qt::Alignment Horizontal = Alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+  const Qt::Alignment Vertical = Alignment & Qt::AlignVertical_Mask;
+  const auto OneOf = [](Qt::Alignment Value, std::initializer_list<Qt::AlignmentFlag> Flags) {
+    return !Value || std::any_of(Flags.begin(), Flags.end(), [Value](Qt::AlignmentFlag F) { return Value == F; });
+  };
+  return !(Alignment & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) &&
+         OneOf(Horizontal, {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify}) &&
+         OneOf(Vertical, {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom});
+}
+
+TLabelHPos HorizontalOf(Qt::Alignment Alignment) {
+  return Alignment & Qt::AlignRight ? thRight : Alignment & Qt::AlignHCenter ? thCenter : thLeft;
+}
+
+TLabelVPos VerticalOf(Qt::Alignment Alignment) {
+  return Alignment & Qt::AlignBottom ? tvBottom : Alignment & Qt::AlignVCenter ? tvCenter : tvTop;
+}
+
 }  // namespace
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent) {}
+class OrvelPanelPrivate {
+public:
+  explicit OrvelPanelPrivate(OrvelPanel *Panel) : q(Panel) {}
+
+  // The style as drawn: under right-to-left, left and right swap (the
+  // alignment's only when it is not absolute).
+  THintLabelStyle DrawnStyle() const;
+  // The label band of a child with these bounds.
+  QRect BandAt(const QRect &Geometry) const;
+  // Labels moved, appeared or went: repaint, and give a layout the room.
+  void LabelsChanged();
+  // A layout's margins and spacing as the program set them, plus the room
+  // the labels need; what was set last is kept to tell the two apart.
+  void UpdateLayoutRoom();
+  // Screen readers hear each labelled child by its label.
+  void NameChild(QWidget *Child);
+  void NameChildren();
+
+  OrvelPanel *const q;
+  bool HintAsLabel = false;
+  bool AutoWidth = true;
+  Qt::Alignment Alignment = Qt::AlignRight | Qt::AlignVCenter;
+  THintLabelStyle Style;
+  // Created on the first paint: a panel that never paints costs no canvas.
+  std::unique_ptr<TCanvas> Canvas;
+  THintNames Names{[this] { NameChildren(); }};
+  struct TLayoutSpacing {
+    QMargins Margins;
+    int Horizontal = -1, Vertical = -1;
+    friend bool operator==(const TLayoutSpacing &, const TLayoutSpacing &) = default;
+  };
+  const QLayout *RoomLayout = nullptr;  // the layout the two below describe
+  TLayoutSpacing ProgramSpacing, AppliedSpacing;
+};
+
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {}
 
 OrvelPanel::~OrvelPanel() = default;
 
-void OrvelPanel::setHintAsLabel(bool Value) {
-  if (!Store(FHintAsLabel, Value)) return;
-  NameChildren();
-  LabelsChanged();
-  emit hintAsLabelChanged(Value);
+bool OrvelPanel::hintAsLabel() const { return d->HintAsLabel; }
+
+void OrvelPanel::setHintAsLabel(bool on) {
+  if (!Store(d->HintAsLabel, on)) return;
+  d->NameChildren();
+  d->LabelsChanged();
+  emit hintAsLabelChanged(on);
 }
 
-void OrvelPanel::setHintLabelPosition(TLabelPos Value) {
-  if (!IsKnown(Value) || !Store(FStyle.Position, Value)) return;
-  LabelsChanged();
-  emit hintLabelPositionChanged(Value);
+OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->Style.Position); }
+
+void OrvelPanel::setHintLabelPosition(LabelPosition position) {
+  if (position < Left || position > Below || !Store(d->Style.Position, TLabelPos(position))) return;
+  d->LabelsChanged();
+  emit hintLabelPositionChanged(position);
 }
 
-void OrvelPanel::setHintLabelVPosition(TLabelVPos Value) {
-  if (!IsKnown(Value) || !Store(FStyle.VPosition, Value)) return;
+Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->Alignment; }
+
+void OrvelPanel::setHintLabelAlignment(Qt::Alignment alignment) {
+  if (!IsLabelAlignment(alignment) || !Store(d->Alignment, alignment)) return;
+  d->Style.HPosition = HorizontalOf(alignment);
+  d->Style.VPosition = VerticalOf(alignment);
   update();
-  emit hintLabelVPositionChanged(Value);
+  emit hintLabelAlignmentChanged(alignment);
 }
 
-void OrvelPanel::setHintLabelHPosition(TLabelHPos Value) {
-  if (!IsKnown(Value) || !Store(FStyle.HPosition, Value)) return;
+int OrvelPanel::hintLabelWidth() const { return d->Style.Width; }
+
+void OrvelPanel::setHintLabelWidth(int width) {
+  if (!Store(d->Style.Width, ClampTo16(width))) return;
+  d->LabelsChanged();
+  emit hintLabelWidthChanged(d->Style.Width);
+}
+
+int OrvelPanel::hintInterSpace() const { return d->Style.InterSpace; }
+
+void OrvelPanel::setHintInterSpace(int space) {
+  if (!Store(d->Style.InterSpace, ClampTo16(space))) return;
+  d->LabelsChanged();
+  emit hintInterSpaceChanged(d->Style.InterSpace);
+}
+
+OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->Style.Font3D); }
+
+void OrvelPanel::setHintLabelEffect(TextEffect effect) {
+  if (effect < Normal || effect > Float3D || !Store(d->Style.Font3D, TLabelFont3D(effect))) return;
   update();
-  emit hintLabelHPositionChanged(Value);
+  emit hintLabelEffectChanged(effect);
 }
 
-void OrvelPanel::setHintLabelWidth(int Value) {
-  if (!Store(FStyle.Width, ClampTo16(Value))) return;
-  LabelsChanged();
-  emit hintLabelWidthChanged(FStyle.Width);
+bool OrvelPanel::hintLabelAutoWidth() const { return d->AutoWidth; }
+
+void OrvelPanel::setHintLabelAutoWidth(bool on) {
+  if (!Store(d->AutoWidth, on)) return;
+  d->LabelsChanged();
+  emit hintLabelAutoWidthChanged(on);
 }
 
-void OrvelPanel::setHintInterSpace(int Value) {
-  if (!Store(FStyle.InterSpace, ClampTo16(Value))) return;
-  LabelsChanged();
-  emit hintInterSpaceChanged(FStyle.InterSpace);
+QString OrvelPanel::labelText(const QWidget *child) const { return child ? child->toolTip() : QString(); }
+
+bool OrvelPanel::isLabelled(const QWidget *child) const {
+  return d->HintAsLabel && child && child->parentWidget() == this && !child->isWindow() &&
+         child->isVisibleTo(this) && !labelText(child).isEmpty();
 }
 
-void OrvelPanel::setHintLabelFont3D(TLabelFont3D Value) {
-  if (!IsKnown(Value) || !Store(FStyle.Font3D, Value)) return;
-  update();
-  emit hintLabelFont3DChanged(Value);
+QRect OrvelPanel::labelRect(const QWidget *child) const {
+  return isLabelled(child) ? d->BandAt(child->geometry()) : QRect();
 }
 
-bool OrvelPanel::isLabelled(const QWidget *Child) const {
-  return FHintAsLabel && Child && Child->parentWidget() == this && !Child->isWindow() && Child->isVisibleTo(this) &&
-         !Child->toolTip().isEmpty();
-}
-
-QRect OrvelPanel::labelRect(const QWidget *Child) const {
-  return isLabelled(Child) ? BandAt(Child->geometry()) : QRect();
-}
-
-QRect OrvelPanel::BandAt(const QRect &Geometry) const {
+QRect OrvelPanelPrivate::BandAt(const QRect &Geometry) const {
   const TLabelPlacement P =
       PlaceLabel(DrawnStyle(), Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height(), 0, 0);
   // A band turned inside out (a negative depth) covers nothing.
@@ -93,76 +172,78 @@ QRect OrvelPanel::BandAt(const QRect &Geometry) const {
   return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
 }
 
-THintLabelStyle OrvelPanel::DrawnStyle() const {
-  THintLabelStyle Style = FStyle;
-  if (layoutDirection() == Qt::RightToLeft) {
-    Style.Position = Mirrored(Style.Position);
-    Style.HPosition = Mirrored(Style.HPosition);
+THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
+  THintLabelStyle Drawn = Style;
+  if (q->layoutDirection() == Qt::RightToLeft) {
+    Drawn.Position = Mirrored(Drawn.Position);
+    if (!(Alignment & Qt::AlignAbsolute)) Drawn.HPosition = Mirrored(Drawn.HPosition);
   }
-  return Style;
+  return Drawn;
 }
 
 QSize OrvelPanel::sizeHint() const {
-  const_cast<OrvelPanel *>(this)->UpdateLayoutRoom();
+  d->UpdateLayoutRoom();
   return QFrame::sizeHint();
 }
 
 QSize OrvelPanel::minimumSizeHint() const {
-  const_cast<OrvelPanel *>(this)->UpdateLayoutRoom();
+  d->UpdateLayoutRoom();
   return QFrame::minimumSizeHint();
 }
 
-bool OrvelPanel::event(QEvent *Event) {
+bool OrvelPanel::event(QEvent *event) {
   // The layout has already acted on this request; a change of room makes it
   // ask again.
-  if (Event->type() == QEvent::LayoutRequest) UpdateLayoutRoom();
-  return QFrame::event(Event);
+  if (event->type() == QEvent::LayoutRequest) d->UpdateLayoutRoom();
+  return QFrame::event(event);
 }
 
-void OrvelPanel::changeEvent(QEvent *Event) {
-  switch (Event->type()) {
+void OrvelPanel::changeEvent(QEvent *event) {
+  switch (event->type()) {
     case QEvent::LayoutDirectionChange:
-    case QEvent::StyleChange: LabelsChanged(); break;
+    case QEvent::StyleChange: d->LabelsChanged(); break;
     case QEvent::FontChange:
     case QEvent::PaletteChange: update(); break;
     default: break;
   }
-  QFrame::changeEvent(Event);
+  QFrame::changeEvent(event);
 }
 
-void OrvelPanel::childEvent(QChildEvent *Event) {
-  QObject *Child = Event->child();
+void OrvelPanel::childEvent(QChildEvent *event) {
+  QObject *Child = event->child();
   if (Child->isWidgetType()) {
-    switch (Event->type()) {
+    switch (event->type()) {
       case QEvent::ChildAdded: Child->installEventFilter(this); break;
-      case QEvent::ChildPolished: NameChild(static_cast<QWidget *>(Child)); break;
+      case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
       // The child may be half destroyed: its name is dealt with by its own
       // destruction or parent change, which the filter sees first.
-      case QEvent::ChildRemoved: if (FHintAsLabel) update(); break;
+      case QEvent::ChildRemoved:
+        if (d->HintAsLabel) update();
+        break;
       default: break;
     }
   }
-  QFrame::childEvent(Event);
+  QFrame::childEvent(event);
 }
 
-bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
-  if (!Watched->isWidgetType()) return QFrame::eventFilter(Watched, Event);
-  auto *Child = static_cast<QWidget *>(Watched);
+bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (!watched->isWidgetType()) return QFrame::eventFilter(watched, event);
+  auto *Child = static_cast<QWidget *>(watched);
   const bool Ours = Child->parentWidget() == this;
   // Only the bands a change touches are painted again: where the label was
   // and where it is now.
   const auto Repaint = [this](const QRect &Geometry) {
-    if (FHintAsLabel) update(BandAt(Geometry));
+    if (d->HintAsLabel) update(d->BandAt(Geometry));
   };
-  switch (Event->type()) {
+  switch (event->type()) {
     case QEvent::Move:
       if (!Ours) break;
-      Repaint(QRect(static_cast<QMoveEvent *>(Event)->oldPos(), Child->size()));
+      Repaint(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
       Repaint(Child->geometry());
       break;
     case QEvent::Resize:
       if (!Ours) break;
-      Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(Event)->oldSize()));
+      Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
       Repaint(Child->geometry());
       break;
     // Whether a child is hidden from the panel changes only by its own show()
@@ -173,7 +254,7 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
     case QEvent::HideToParent:
     case QEvent::ToolTipChange:
       if (!Ours) break;
-      NameChild(Child);
+      d->NameChild(Child);
       Repaint(Child->geometry());
       break;
     case QEvent::ToolTip:
@@ -181,36 +262,36 @@ bool OrvelPanel::eventFilter(QObject *Watched, QEvent *Event) {
       if (isLabelled(Child)) return true;
       break;
     case QEvent::ParentChange:
-      NameChild(Child);  // a child taken off the panel loses the name it gave
+      d->NameChild(Child);  // a child taken off the panel loses the name it gave
       if (Ours)
         Repaint(Child->geometry());
       else
         Child->removeEventFilter(this);
       break;
-    case QEvent::Destroy: FNames.Forget(Child); break;
+    case QEvent::Destroy: d->Names.Forget(Child); break;
     default: break;
   }
-  return QFrame::eventFilter(Watched, Event);
+  return QFrame::eventFilter(watched, event);
 }
 
-void OrvelPanel::NameChild(QWidget *Child) {
-  if (FNames.Concerns(Child)) FNames.Name(Child, Child, isLabelled(Child) ? Child->toolTip() : QString());
+void OrvelPanelPrivate::NameChild(QWidget *Child) {
+  if (Names.Concerns(Child)) Names.Name(Child, Child, q->isLabelled(Child) ? q->labelText(Child) : QString());
 }
 
-void OrvelPanel::NameChildren() {
-  for (QObject *Object : children())
+void OrvelPanelPrivate::NameChildren() {
+  for (QObject *Object : q->children())
     if (Object->isWidgetType()) NameChild(static_cast<QWidget *>(Object));
 }
 
-void OrvelPanel::LabelsChanged() {
+void OrvelPanelPrivate::LabelsChanged() {
   UpdateLayoutRoom();
-  update();
+  q->update();
 }
 
-void OrvelPanel::UpdateLayoutRoom() {
-  QLayout *Layout = layout();
+void OrvelPanelPrivate::UpdateLayoutRoom() {
+  QLayout *Layout = q->layout();
   if (!Layout) {
-    FRoomLayout = nullptr;
+    RoomLayout = nullptr;
     return;
   }
   // What the layout holds now; anything other than what was set last is the
@@ -221,15 +302,15 @@ void OrvelPanel::UpdateLayoutRoom() {
   TLayoutSpacing Current{Layout->contentsMargins(), Layout->spacing(), Layout->spacing()};
   if (Grid) Current = {Current.Margins, Grid->horizontalSpacing(), Grid->verticalSpacing()};
   if (Form) Current = {Current.Margins, Form->horizontalSpacing(), Form->verticalSpacing()};
-  if (Layout != FRoomLayout || !(Current == FAppliedSpacing)) {
-    FRoomLayout = Layout;
-    FProgramSpacing = Current;
+  if (Layout != RoomLayout || !(Current == AppliedSpacing)) {
+    RoomLayout = Layout;
+    ProgramSpacing = Current;
   }
 
   // Margins stay where they are under right-to-left: the room goes on the
   // side the bands are drawn on.
-  TLayoutSpacing Wanted = FProgramSpacing;
-  if (FHintAsLabel) {
+  TLayoutSpacing Wanted = ProgramSpacing;
+  if (HintAsLabel) {
     const int Size = 100;
     const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
     const QMargins Room(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
@@ -245,7 +326,7 @@ void OrvelPanel::UpdateLayoutRoom() {
       Wanted.Horizontal = Wanted.Vertical = Across ? Wanted.Horizontal : Wanted.Vertical;
     }
   }
-  FAppliedSpacing = Wanted;
+  AppliedSpacing = Wanted;
   if (Current == Wanted) return;
   Layout->setContentsMargins(Wanted.Margins);
   if (Grid) {
@@ -259,26 +340,27 @@ void OrvelPanel::UpdateLayoutRoom() {
   }
 }
 
-void OrvelPanel::paintEvent(QPaintEvent *Event) {
-  QFrame::paintEvent(Event);
-  if (!FHintAsLabel) return;
-  if (!FCanvas) FCanvas = new TCanvas(this);
+void OrvelPanel::paintEvent(QPaintEvent *event) {
+  QFrame::paintEvent(event);
+  if (!d->HintAsLabel) return;
+  if (!d->Canvas) d->Canvas = std::make_unique<TCanvas>(nullptr);
+  TCanvas *Canvas = d->Canvas.get();
   QPainter Painter(this);
-  FCanvas->BeginPaint(&Painter, Event->region());
-  TFont *Font = FCanvas->Font();
+  Canvas->BeginPaint(&Painter, event->region());
+  TFont *Font = Canvas->Font();
   if (!(Font->Handle() == font())) Font->Assign(font());
   const QPalette &Colors = palette();
   Font->SetColor(FromQColor(Colors.color(foregroundRole())));
-  THintLabelPass Labels(FCanvas, DrawnStyle(), FromQColor(Colors.color(backgroundRole())),
+  THintLabelPass Labels(Canvas, d->DrawnStyle(), FromQColor(Colors.color(backgroundRole())),
                         ColorToRGB(clBtnHighlight, Colors), ColorToRGB(clBtnShadow, Colors));
   for (const QObject *Object : children()) {
     if (!Object->isWidgetType()) continue;
     const auto *Child = static_cast<const QWidget *>(Object);
-    // Where the band falls is known from the geometry alone: the tool tip is
-    // read only for the children whose labels are painted.
+    // Where the band falls is known from the geometry alone: the label text
+    // is read only for the children whose labels are painted.
     const QRect &G = Child->geometry();
     if (!Labels.Shows(G.x(), G.y(), G.width(), G.height()) || !isLabelled(Child)) continue;
-    Labels.Label(G.x(), G.y(), G.width(), G.height(), Child->toolTip());
+    Labels.Label(G.x(), G.y(), G.width(), G.height(), labelText(Child));
   }
-  FCanvas->EndPaint();
+  Canvas->EndPaint();
 }

@@ -1,128 +1,192 @@
 #pragma once
-// The hint-label panel for plain Qt programs: a frame that labels each of its
-// child widgets with the widget's own tool tip.
 
-#include "HintLabels.h"
-#include "HintNames.h"
 #include "OrvelPanelExport.h"
 
 #include <QFrame>
-#include <QMargins>
 
-class QLayout;
+#include <memory>
 
-// A QFrame that draws each shown child widget's tool tip as a label beside it,
-// so a form needs no QLabel per field. It works with Qt layouts (the layout's
-// margins and spacing grow by what the labels need) and with children placed
-// by hand, mirrors for right-to-left, and announces each labelled child to
-// screen readers by its label.
-//
-//   auto *Panel = new OrvelPanel(Window);
-//   Panel->setHintAsLabel(true);
-//   Panel->setHintLabelWidth(95);       // labels 95 pixels wide, left of each field
-//   auto *Layout = new QVBoxLayout(Panel);
-//   auto *Name = new QLineEdit;
-//   Name->setToolTip("First Name:");    // drawn right-aligned, 2 pixels from the field
-//   Layout->addWidget(Name);
-//
-// Properties, after those of QFrame:
-// - hintAsLabel: draw the labels at all. Default false.
-// - hintLabelPosition: the side of each child the band lies on (leading and
-//   trailing under right-to-left). Default tpLeft.
-// - hintLabelVPosition: vertical alignment of the text in its band. Default tvCenter.
-// - hintLabelHPosition: horizontal alignment of the text in its band. Default thRight.
-// - hintLabelWidth: depth of the band away from the child, in pixels, held
-//   at -32768..32767. Default 0.
-// - hintInterSpace: extra pixels between child and label, held at
-//   -32768..32767. Default 2.
-// - hintLabelFont3D: the text effect of all labels. Default tfNormal.
-// A child is labelled while it is not hidden and its tool tip is not empty;
-// the text is the tool tip as it stands, never read as markup. Text is drawn
-// in the palette's foreground colour, the effects' copies in the palette's
-// light and dark shades. An enumeration value out of range is refused.
+class OrvelPanelPrivate;
+
+/**
+ * \class OrvelPanel
+ * \brief A frame that labels each of its child widgets, so a form needs no QLabel per field.
+ *
+ * OrvelPanel draws a text label beside each shown child widget, taking the
+ * text from the child itself: its tool tip, or its dynamic property
+ * \c hintLabel when the program sets one. It works with Qt layouts (box, grid
+ * and form layouts get the room the labels need) and with children placed by
+ * hand, mirrors for right-to-left, and gives screen readers each field's
+ * label as they would a buddy QLabel.
+ *
+ * \code
+ * auto *panel = new OrvelPanel(window);
+ * panel->setHintAsLabel(true);
+ * auto *layout = new QVBoxLayout(panel);
+ * auto *name = new QLineEdit;
+ * name->setToolTip(QStringLiteral("First Name:"));  // drawn right-aligned, left of the field
+ * layout->addWidget(name);
+ * \endcode
+ *
+ * Label texts are always plain text, never markup.
+ */
 class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
   Q_OBJECT
   Q_PROPERTY(bool hintAsLabel READ hintAsLabel WRITE setHintAsLabel NOTIFY hintAsLabelChanged)
-  Q_PROPERTY(OrvelPnl::TLabelPos hintLabelPosition READ hintLabelPosition WRITE setHintLabelPosition NOTIFY
+  Q_PROPERTY(LabelPosition hintLabelPosition READ hintLabelPosition WRITE setHintLabelPosition NOTIFY
                  hintLabelPositionChanged)
-  Q_PROPERTY(OrvelPnl::TLabelVPos hintLabelVPosition READ hintLabelVPosition WRITE setHintLabelVPosition NOTIFY
-                 hintLabelVPositionChanged)
-  Q_PROPERTY(OrvelPnl::TLabelHPos hintLabelHPosition READ hintLabelHPosition WRITE setHintLabelHPosition NOTIFY
-                 hintLabelHPositionChanged)
+  Q_PROPERTY(Qt::Alignment hintLabelAlignment READ hintLabelAlignment WRITE setHintLabelAlignment NOTIFY
+                 hintLabelAlignmentChanged)
   Q_PROPERTY(int hintLabelWidth READ hintLabelWidth WRITE setHintLabelWidth NOTIFY hintLabelWidthChanged)
   Q_PROPERTY(int hintInterSpace READ hintInterSpace WRITE setHintInterSpace NOTIFY hintInterSpaceChanged)
-  Q_PROPERTY(OrvelPnl::TLabelFont3D hintLabelFont3D READ hintLabelFont3D WRITE setHintLabelFont3D NOTIFY
-                 hintLabelFont3DChanged)
+  Q_PROPERTY(TextEffect hintLabelEffect READ hintLabelEffect WRITE setHintLabelEffect NOTIFY hintLabelEffectChanged)
+  Q_PROPERTY(bool hintLabelAutoWidth READ hintLabelAutoWidth WRITE setHintLabelAutoWidth NOTIFY
+                 hintLabelAutoWidthChanged)
+
 public:
+  /// The side of each child on which its label lies.
+  enum LabelPosition {
+    Left,   ///< Before the child (on its right under right-to-left).
+    Right,  ///< After the child (on its left under right-to-left).
+    Above,  ///< Above the child.
+    Below   ///< Below the child.
+  };
+  Q_ENUM(LabelPosition)
+
+  /// How the label text is drawn.
+  enum TextEffect {
+    Normal,       ///< Plain text.
+    RaisedLight,  ///< A light copy up and left of the text.
+    RaisedHeavy,  ///< A light copy up and left, a dark one below.
+    InsetLight,   ///< A light copy below the text.
+    InsetHeavy,   ///< A light copy below, a dark one up and left.
+    Float3D       ///< A dark shadow down and right of the text.
+  };
+  Q_ENUM(TextEffect)
+
+  /// Constructs a panel with the given \a parent. Labels are off until setHintAsLabel(true).
   explicit OrvelPanel(QWidget *parent = nullptr);
   ~OrvelPanel() override;
 
-  bool hintAsLabel() const { return FHintAsLabel; }
-  void setHintAsLabel(bool Value);
-  TLabelPos hintLabelPosition() const { return FStyle.Position; }
-  void setHintLabelPosition(TLabelPos Value);
-  TLabelVPos hintLabelVPosition() const { return FStyle.VPosition; }
-  void setHintLabelVPosition(TLabelVPos Value);
-  TLabelHPos hintLabelHPosition() const { return FStyle.HPosition; }
-  void setHintLabelHPosition(TLabelHPos Value);
-  int hintLabelWidth() const { return FStyle.Width; }
-  void setHintLabelWidth(int Value);
-  int hintInterSpace() const { return FStyle.InterSpace; }
-  void setHintInterSpace(int Value);
-  TLabelFont3D hintLabelFont3D() const { return FStyle.Font3D; }
-  void setHintLabelFont3D(TLabelFont3D Value);
+  /**
+   * \property OrvelPanel::hintAsLabel
+   * \brief Whether the panel draws its children's labels at all.
+   *
+   * Default: \c false.
+   */
+  bool hintAsLabel() const;
+  void setHintAsLabel(bool on);
 
-  // Whether Child is labelled now: a direct child widget, not hidden, with a
-  // tool tip, while hintAsLabel is on.
-  bool isLabelled(const QWidget *Child) const;
-  // Child's label band, in the panel's coordinates, for a child that is
-  // labelled; an empty rectangle otherwise, or when the band is turned
-  // inside out by a negative hintLabelWidth.
-  QRect labelRect(const QWidget *Child) const;
+  /**
+   * \property OrvelPanel::hintLabelPosition
+   * \brief The side of each child on which its label lies.
+   *
+   * Under right-to-left, Left and Right swap. A value that is not one of
+   * LabelPosition's is refused and the property keeps its value.
+   * Default: OrvelPanel::Left.
+   */
+  LabelPosition hintLabelPosition() const;
+  void setHintLabelPosition(LabelPosition position);
+
+  /**
+   * \property OrvelPanel::hintLabelAlignment
+   * \brief How the text is aligned in its label band.
+   *
+   * One horizontal flag (Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter or
+   * Qt::AlignJustify, which aligns a label as Qt::AlignLeft does), optionally
+   * with Qt::AlignAbsolute, and one vertical flag (Qt::AlignTop,
+   * Qt::AlignVCenter or Qt::AlignBottom). A missing horizontal flag means
+   * Qt::AlignLeft, a missing vertical one Qt::AlignTop. As elsewhere in Qt,
+   * left and right swap under right-to-left unless Qt::AlignAbsolute is set.
+   * Any other value (two horizontal flags, Qt::AlignBaseline, unknown bits)
+   * is refused and the property keeps its value.
+   * Default: Qt::AlignRight | Qt::AlignVCenter.
+   */
+  Qt::Alignment hintLabelAlignment() const;
+  void setHintLabelAlignment(Qt::Alignment alignment);
+
+  /**
+   * \property OrvelPanel::hintLabelWidth
+   * \brief The depth of each label band away from its child, in pixels.
+   *
+   * With hintLabelAutoWidth on this is the least depth. Held at
+   * -32768..32767: a value past a limit stores the limit. A negative depth
+   * draws no labels. Default: 0.
+   */
+  int hintLabelWidth() const;
+  void setHintLabelWidth(int width);
+
+  /**
+   * \property OrvelPanel::hintInterSpace
+   * \brief Extra pixels between a child and its label.
+   *
+   * Held at -32768..32767: a value past a limit stores the limit. Default: 2.
+   */
+  int hintInterSpace() const;
+  void setHintInterSpace(int space);
+
+  /**
+   * \property OrvelPanel::hintLabelEffect
+   * \brief The text effect of all labels.
+   *
+   * The light and dark copies are drawn in shades of the palette that stand
+   * out from the panel's background. A value that is not one of TextEffect's
+   * is refused and the property keeps its value. Default: OrvelPanel::Normal.
+   */
+  TextEffect hintLabelEffect() const;
+  void setHintLabelEffect(TextEffect effect);
+
+  /**
+   * \property OrvelPanel::hintLabelAutoWidth
+   * \brief Whether the label bands are deep enough for the widest label.
+   *
+   * When on, the bands beside the children fit the widest label (above or
+   * below them, the tallest), never less than hintLabelWidth, and follow the
+   * labels' texts, the font and the style. When off, the bands are
+   * hintLabelWidth deep and a label too long for its band is elided at its
+   * end. Default: \c true.
+   */
+  bool hintLabelAutoWidth() const;
+  void setHintLabelAutoWidth(bool on);
+
+  /// The label text of \a child as the panel reads it (its \c hintLabel
+  /// property when set, else its tool tip), whether or not it is labelled now.
+  QString labelText(const QWidget *child) const;
+  /// Whether \a child is labelled now: a shown direct child widget with a
+  /// label text, while hintAsLabel is on.
+  bool isLabelled(const QWidget *child) const;
+  /// The label band of \a child, in the panel's coordinates, while the child
+  /// is labelled; an empty rectangle otherwise, or when the band is empty.
+  QRect labelRect(const QWidget *child) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-signals:
-  void hintAsLabelChanged(bool);
-  void hintLabelPositionChanged(OrvelPnl::TLabelPos);
-  void hintLabelVPositionChanged(OrvelPnl::TLabelVPos);
-  void hintLabelHPositionChanged(OrvelPnl::TLabelHPos);
-  void hintLabelWidthChanged(int);
-  void hintInterSpaceChanged(int);
-  void hintLabelFont3DChanged(OrvelPnl::TLabelFont3D);
+Q_SIGNALS:
+  /// The hintAsLabel property changed to \a on.
+  void hintAsLabelChanged(bool on);
+  /// The hintLabelPosition property changed to \a position.
+  void hintLabelPositionChanged(OrvelPanel::LabelPosition position);
+  /// The hintLabelAlignment property changed to \a alignment.
+  void hintLabelAlignmentChanged(Qt::Alignment alignment);
+  /// The hintLabelWidth property changed to \a width, the value as held.
+  void hintLabelWidthChanged(int width);
+  /// The hintInterSpace property changed to \a space, the value as held.
+  void hintInterSpaceChanged(int space);
+  /// The hintLabelEffect property changed to \a effect.
+  void hintLabelEffectChanged(OrvelPanel::TextEffect effect);
+  /// The hintLabelAutoWidth property changed to \a on.
+  void hintLabelAutoWidthChanged(bool on);
 
 protected:
-  bool event(QEvent *Event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
-  void changeEvent(QEvent *Event) override;
-  void childEvent(QChildEvent *Event) override;
-  void paintEvent(QPaintEvent *Event) override;
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void childEvent(QChildEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
-  // The style as drawn: under right-to-left, left and right swap.
-  THintLabelStyle DrawnStyle() const;
-  // The label band of a child with these bounds.
-  QRect BandAt(const QRect &Geometry) const;
-  // Labels moved, appeared or went: repaint, and give a layout the room.
-  void LabelsChanged();
-  // A layout's margins and spacing as the program set them, plus the room
-  // the labels need; what was set last is kept to tell the two apart.
-  void UpdateLayoutRoom();
-  // Screen readers hear each labelled child by its tool tip.
-  void NameChild(QWidget *Child);
-  void NameChildren();
-
-  bool FHintAsLabel = false;
-  THintLabelStyle FStyle;
-  // Created on the first paint: a panel that never paints costs no canvas.
-  TCanvas *FCanvas = nullptr;
-  THintNames FNames{[this] { NameChildren(); }};
-  struct TLayoutSpacing {
-    QMargins Margins;
-    int Horizontal = -1, Vertical = -1;
-    friend bool operator==(const TLayoutSpacing &, const TLayoutSpacing &) = default;
-  };
-  const QLayout *FRoomLayout = nullptr;  // the layout the two below describe
-  TLayoutSpacing FProgramSpacing, FAppliedSpacing;
+  Q_DISABLE_COPY(OrvelPanel)
+  friend class OrvelPanelPrivate;
+  const std::unique_ptr<OrvelPanelPrivate> d;
 };

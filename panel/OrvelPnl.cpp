@@ -1,6 +1,8 @@
 #include "OrvelPnl.h"
 
 #include "Forms.h"
+#include "HintLabels.h"
+#include "HintNames.h"
 
 #include <QWidget>
 
@@ -16,7 +18,10 @@ const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLi
 
 }  // namespace
 
-TOrvelPanel::TOrvelPanel(TComponent *AOwner) : TPanel(AOwner) {}
+TOrvelPanel::TOrvelPanel(TComponent *AOwner)
+    : TPanel(AOwner), FNames(std::make_unique<THintNames>([this] { NameChildren(); })) {}
+
+TOrvelPanel::~TOrvelPanel() = default;
 
 void TOrvelPanel::SetAbout(bool Value) {
   if (!Value) return;
@@ -33,12 +38,12 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
 void TOrvelPanel::ChildChanged(TControl *Child) { NameChild(Child); }
 
 void TOrvelPanel::NameChild(const TControl *Child) {
-  if (!FNames.Concerns(Child)) return;
+  if (!FNames->Concerns(Child)) return;
   // A child leaving as it is freed still has its widget; one whose widget went
   // first has nothing left to name.
   QWidget *Widget = Child->Handle();
-  if (!Widget) return FNames.Forget(Child);
-  FNames.Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
+  if (!Widget) return FNames->Forget(Child);
+  FNames->Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
 }
 
 void TOrvelPanel::NameChildren() {

@@ -3,9 +3,12 @@
 // the child's own hint, so a form needs no separate label controls.
 
 #include "ExtCtrls.h"
-#include "HintLabels.h"
-#include "HintNames.h"
+#include "HintPlacement.h"
 #include "OrvelPanelExport.h"
+
+#include <memory>
+
+class THintNames;
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -78,6 +81,7 @@ class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
   Q_CLASSINFO("default HintLabelFont3D", "tfNormal")
 public:
   Q_INVOKABLE explicit TOrvelPanel(TComponent *AOwner);
+  ~TOrvelPanel() override;
 
   bool About() const { return FAbout; }
   void SetAbout(bool Value);
@@ -109,5 +113,5 @@ private:
   bool FAbout = false;
   bool FHintAsLabel = false;
   THintLabelStyle FStyle;
-  THintNames FNames{[this] { NameChildren(); }};
+  const std::unique_ptr<THintNames> FNames;
 };

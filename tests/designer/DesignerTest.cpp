@@ -1,6 +1,6 @@
 // The panel in Designer's forms: Fields.ui loaded through QUiLoader with the
 // built plugin, the same form compiled by uic, and forms with bad values.
-#include "OrvelPanel.h"
+#include <OrvelPanel/OrvelPanel.h>
 #include "ui_Fields.h"
 
 #include "TestSupport.h"
@@ -81,10 +81,10 @@ protected:
 
 TEST_F(LoadedFields, HoldsTheStoredProperties) {
   EXPECT_TRUE(Panel->hintAsLabel());
-  EXPECT_EQ(Panel->hintLabelPosition(), tpLeft);
-  EXPECT_EQ(Panel->hintLabelHPosition(), thLeft);
+  EXPECT_EQ(Panel->hintLabelPosition(), OrvelPanel::Left);
+  EXPECT_EQ(Panel->hintLabelAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(Panel->hintLabelWidth(), 80);
-  EXPECT_EQ(Panel->hintLabelFont3D(), tfRaisedHeavy);
+  EXPECT_EQ(Panel->hintLabelEffect(), OrvelPanel::RaisedHeavy);
 }
 
 TEST_F(LoadedFields, EachFieldIsLabelledInsideItsBandAndNothingElsewhere) {
@@ -155,7 +155,7 @@ QByteArray PanelUi(const char *Property, const char *Value) {
   return QByteArray(R"(<ui version="4.0"><class>Form</class><widget class="QWidget" name="Form">
 <widget class="OrvelPanel" name="panel"><property name=")") + Property + "\">" + Value +
          R"(</property></widget></widget>
-<customwidgets><customwidget><class>OrvelPanel</class><extends>QFrame</extends><header>OrvelPanel.h</header>
+<customwidgets><customwidget><class>OrvelPanel</class><extends>QFrame</extends><header>OrvelPanel/OrvelPanel.h</header>
 <container>1</container></customwidget></customwidgets></ui>)";
 }
 
@@ -187,10 +187,16 @@ TEST_P(BadDesignerValues, LeaveTheDefaultOrTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, BadDesignerValues,
-    ::testing::Values(TBadValue{"UnknownPosition", "hintLabelPosition", "<enum>OrvelPnl::tpNowhere</enum>", int(tpLeft)},
-                      TBadValue{"UnknownEffect", "hintLabelFont3D", "<enum>Sparkle</enum>", int(tfNormal)},
-                      TBadValue{"EffectByNumberPastTheLast", "hintLabelFont3D", "<number>9</number>", int(tfNormal)},
-                      TBadValue{"AlignmentByNumberPastTheLast", "hintLabelHPosition", "<number>-1</number>", int(thRight)},
+    ::testing::Values(TBadValue{"Above", "hintLabelPosition", "<enum>OrvelPanel::Above</enum>", int(OrvelPanel::Above)},
+                      TBadValue{"UnknownPosition", "hintLabelPosition", "<enum>OrvelPanel::Nowhere</enum>", int(OrvelPanel::Left)},
+                      TBadValue{"OldPositionName", "hintLabelPosition", "<enum>OrvelPnl::tpAbove</enum>", int(OrvelPanel::Left)},
+                      TBadValue{"PositionLowByteInRange", "hintLabelPosition", "<number>258</number>", int(OrvelPanel::Left)},
+                      TBadValue{"UnknownEffect", "hintLabelEffect", "<enum>Sparkle</enum>", int(OrvelPanel::Normal)},
+                      TBadValue{"EffectByNumberPastTheLast", "hintLabelEffect", "<number>9</number>", int(OrvelPanel::Normal)},
+                      TBadValue{"AlignmentSet", "hintLabelAlignment", "<set>Qt::AlignHCenter|Qt::AlignBottom</set>",
+                                int(Qt::AlignHCenter | Qt::AlignBottom)},
+                      TBadValue{"AlignmentByNumberUnknown", "hintLabelAlignment", "<number>-1</number>",
+                                int(Qt::AlignRight | Qt::AlignVCenter)},
                       TBadValue{"WidthPast16Bits", "hintLabelWidth", "<number>40000</number>", 32767},
                       TBadValue{"InterSpaceBelow16Bits", "hintInterSpace", "<number>-2147483648</number>", -32768},
                       TBadValue{"WidthNotANumber", "hintLabelWidth", "<number>wide</number>", 0},

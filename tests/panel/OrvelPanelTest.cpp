@@ -36,12 +36,12 @@ QLineEdit *AddField(QWidget *Panel, const QRect &Geometry, const QString &ToolTi
 TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   OrvelPanel Panel;
   EXPECT_FALSE(Panel.hintAsLabel());
-  EXPECT_EQ(Panel.hintLabelPosition(), tpLeft);
-  EXPECT_EQ(Panel.hintLabelVPosition(), tvCenter);
-  EXPECT_EQ(Panel.hintLabelHPosition(), thRight);
+  EXPECT_EQ(Panel.hintLabelPosition(), OrvelPanel::Left);
+  EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignRight | Qt::AlignVCenter);
   EXPECT_EQ(Panel.hintLabelWidth(), 0);
   EXPECT_EQ(Panel.hintInterSpace(), 2);
-  EXPECT_EQ(Panel.hintLabelFont3D(), tfNormal);
+  EXPECT_EQ(Panel.hintLabelEffect(), OrvelPanel::Normal);
+  EXPECT_TRUE(Panel.hintLabelAutoWidth());
 }
 
 struct TWriteCase {
@@ -74,14 +74,21 @@ TEST_P(QtPanelWrites, StoreWhatTheLabelsCanUse) {
 INSTANTIATE_TEST_SUITE_P(
     All, QtPanelWrites,
     ::testing::Values(TWriteCase{"LabelsOn", "hintAsLabel", true, 1},
-                      TWriteCase{"Position", "hintLabelPosition", QVariant::fromValue(tpBelow), int(tpBelow)},
-                      TWriteCase{"PositionPastTheLast", "hintLabelPosition", 4, int(tpLeft)},
-                      TWriteCase{"VPosition", "hintLabelVPosition", QVariant::fromValue(tvTop), int(tvTop)},
-                      TWriteCase{"VPositionPastTheLast", "hintLabelVPosition", 3, int(tvCenter)},
-                      TWriteCase{"HPosition", "hintLabelHPosition", QVariant::fromValue(thCenter), int(thCenter)},
-                      TWriteCase{"HPositionPastTheLast", "hintLabelHPosition", 200, int(thRight)},
-                      TWriteCase{"Font3D", "hintLabelFont3D", QVariant::fromValue(tfFloat3D), int(tfFloat3D)},
-                      TWriteCase{"Font3DPastTheLast", "hintLabelFont3D", 9, int(tfNormal)},
+                      TWriteCase{"Position", "hintLabelPosition", QVariant::fromValue(OrvelPanel::Below), int(OrvelPanel::Below)},
+                      TWriteCase{"PositionPastTheLast", "hintLabelPosition", 4, int(OrvelPanel::Left)},
+                      TWriteCase{"PositionLowByteInRange", "hintLabelPosition", 258, int(OrvelPanel::Left)},
+                      TWriteCase{"PositionNegative", "hintLabelPosition", -1, int(OrvelPanel::Left)},
+                      TWriteCase{"Alignment", "hintLabelAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop)),
+                                 int(Qt::AlignLeft | Qt::AlignTop)},
+                      TWriteCase{"AlignmentTwoWaysAcross", "hintLabelAlignment",
+                                 QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignRight)), int(Qt::AlignRight | Qt::AlignVCenter)},
+                      TWriteCase{"AlignmentBaseline", "hintLabelAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignBaseline)),
+                                 int(Qt::AlignRight | Qt::AlignVCenter)},
+                      TWriteCase{"AlignmentUnknownBits", "hintLabelAlignment", 0x10000, int(Qt::AlignRight | Qt::AlignVCenter)},
+                      TWriteCase{"Effect", "hintLabelEffect", QVariant::fromValue(OrvelPanel::Float3D), int(OrvelPanel::Float3D)},
+                      TWriteCase{"EffectPastTheLast", "hintLabelEffect", 9, int(OrvelPanel::Normal)},
+                      TWriteCase{"EffectLowByteInRange", "hintLabelEffect", 256 + 3, int(OrvelPanel::Normal)},
+                      TWriteCase{"AutoWidthOff", "hintLabelAutoWidth", false, 0},
                       TWriteCase{"Width", "hintLabelWidth", 95, 95},
                       TWriteCase{"WidthPast16Bits", "hintLabelWidth", 40000, 32767},
                       TWriteCase{"WidthBelow16Bits", "hintLabelWidth", -2147483647 - 1, -32768},
@@ -89,13 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TWriteCase{"InterSpaceBelow16Bits", "hintInterSpace", -32769, -32768}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
-TEST(QtPanelProperties, EnumerationsAreTheTOrvelPanelOnes) {
+// Designer, uic and the Python bindings see the enumerations in the class,
+// with Qt's key names, and the alignment as Qt's flag set.
+TEST(QtPanelProperties, EnumerationsAreTheClasssOwn) {
   const QMetaObject &Meta = OrvelPanel::staticMetaObject;
-  for (const char *Name : {"hintLabelPosition", "hintLabelVPosition", "hintLabelHPosition", "hintLabelFont3D"}) {
-    const QMetaProperty Property = Meta.property(Meta.indexOfProperty(Name));
-    ASSERT_TRUE(Property.isEnumType()) << Name;
-    EXPECT_STREQ(Property.enumerator().scope(), "OrvelPnl") << Name;
-    EXPECT_TRUE(Property.isDesignable() && Property.isStored() && Property.hasNotifySignal()) << Name;
+  const struct {
+    const char *Property, *Scope, *Enum;
+    QStringList Keys;
+  } Cases[] = {
+      {"hintLabelPosition", "OrvelPanel", "LabelPosition", {"Left", "Right", "Above", "Below"}},
+      {"hintLabelEffect", "OrvelPanel", "TextEffect",
+       {"Normal", "RaisedLight", "RaisedHeavy", "InsetLight", "InsetHeavy", "Float3D"}},
+      {"hintLabelAlignment", "Qt", "Alignment", {}},
+  };
+  for (const auto &Case : Cases) {
+    const QMetaProperty Property = Meta.property(Meta.indexOfProperty(Case.Property));
+    ASSERT_TRUE(Property.isEnumType()) << Case.Property;
+    const QMetaEnum Enum = Property.enumerator();
+    EXPECT_STREQ(Enum.scope(), Case.Scope) << Case.Property;
+    EXPECT_STREQ(Enum.name(), Case.Enum) << Case.Property;
+    EXPECT_EQ(Enum.isFlag(), Case.Keys.isEmpty()) << Case.Property;
+    if (!Case.Keys.isEmpty()) {
+      QStringList Keys;
+      for (int I = 0; I < Enum.keyCount(); ++I) Keys << QString::fromLatin1(Enum.key(I));
+      EXPECT_EQ(Keys, Case.Keys) << Case.Property;
+    }
+    EXPECT_TRUE(Property.isDesignable() && Property.isStored() && Property.hasNotifySignal()) << Case.Property;
+    EXPECT_EQ(Property.notifySignal().parameterNames().value(0).isEmpty(), false) << Case.Property;
   }
 }
 
@@ -130,8 +157,8 @@ protected:
 TEST_F(FreePanel, EachLabelIsDrawnInItsBandAndNothingElsewhere) {
   EXPECT_EQ(Panel.labelRect(First), QRect(5, 10, 95, 22));
   EXPECT_EQ(Panel.labelRect(Last), QRect(5, 50, 95, 22));
-  for (TLabelFont3D Effect : {tfNormal, tfRaisedHeavy, tfFloat3D}) {
-    Panel.setHintLabelFont3D(Effect);
+  for (OrvelPanel::TextEffect Effect : {OrvelPanel::Normal, OrvelPanel::RaisedHeavy, OrvelPanel::Float3D}) {
+    Panel.setHintLabelEffect(Effect);
     const QRegion Drawn = LabelPixels();
     EXPECT_TRUE(Drawn.intersects(Panel.labelRect(First))) << int(Effect);
     EXPECT_TRUE(Drawn.intersects(Panel.labelRect(Last))) << int(Effect);
@@ -170,7 +197,7 @@ TEST_F(FreePanel, TextIsInThePalettesForegroundColour) {
 // The labels are in the panel's own font, whatever it is: their text spans
 // what that font measures, in a small font and in a large one.
 TEST_F(FreePanel, LabelsAreInThePanelsFont) {
-  Panel.setHintLabelHPosition(thLeft);
+  Panel.setHintLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Panel.setHintInterSpace(0);
   Panel.setHintLabelWidth(190);
   First->move(200, 10);
@@ -195,7 +222,7 @@ TEST_F(FreePanel, EffectCopiesTakeThePanelsPalette) {
   Own.setColor(QPalette::Light, QColor(0, 200, 0));
   Own.setColor(QPalette::Dark, QColor(0, 0, 200));
   Panel.setPalette(Own);
-  Panel.setHintLabelFont3D(tfRaisedHeavy);
+  Panel.setHintLabelEffect(OrvelPanel::RaisedHeavy);
   const QImage Image = Grab(&Panel);
   bool Light = false, Dark = false;
   for (int Y = 0; Y < Image.height(); ++Y)
@@ -236,9 +263,9 @@ TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
   Panel.setLayoutDirection(Qt::RightToLeft);
   First->move(50, 10);
   EXPECT_EQ(Panel.labelRect(First), QRect(200, 10, 95, 22));
-  Panel.setHintLabelPosition(tpRight);
+  Panel.setHintLabelPosition(OrvelPanel::Right);
   EXPECT_EQ(Panel.labelRect(First), QRect(-45, 10, 95, 22));
-  Panel.setHintLabelPosition(tpLeft);
+  Panel.setHintLabelPosition(OrvelPanel::Left);
 
   // Right-aligned text in a band to the right of the field starts at its near (left) end.
   const QRegion Drawn = LabelPixels() & Panel.labelRect(First);
@@ -386,12 +413,12 @@ QLayout *LayOut(QWidget *Panel, TLayoutKind Kind, const QList<QWidget *> &Fields
   return Box;
 }
 
-using TLaidOut = std::tuple<TLabelPos, Qt::LayoutDirection, TLayoutKind>;
+using TLaidOut = std::tuple<OrvelPanel::LabelPosition, Qt::LayoutDirection, TLayoutKind>;
 class LaidOutPanel : public ::testing::TestWithParam<TLaidOut> {};
 
 std::string LaidOutName(const TLaidOut &Case) {
   const char *Kinds[] = {"column", "row", "grid"};
-  return std::string(QMetaEnum::fromType<TLabelPos>().valueToKey(std::get<0>(Case))) + "_" +
+  return std::string(QMetaEnum::fromType<OrvelPanel::LabelPosition>().valueToKey(std::get<0>(Case))) + "_" +
          Kinds[int(std::get<2>(Case))] + (std::get<1>(Case) == Qt::RightToLeft ? "_rtl" : "");
 }
 
@@ -435,7 +462,7 @@ TEST_P(LaidOutPanel, BandsClearTheFieldsAndThePanelsEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, LaidOutPanel,
-    ::testing::Combine(::testing::Values(tpLeft, tpRight, tpAbove, tpBelow),
+    ::testing::Combine(::testing::Values(OrvelPanel::Left, OrvelPanel::Right, OrvelPanel::Above, OrvelPanel::Below),
                        ::testing::Values(Qt::LeftToRight, Qt::RightToLeft),
                        ::testing::Values(TLayoutKind::Column, TLayoutKind::Row, TLayoutKind::Grid)),
     [](const auto &Info) { return LaidOutName(Info.param); });
