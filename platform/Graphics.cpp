@@ -280,6 +280,16 @@ void TPicture::SetData(const QByteArray &Value) {
   emit Changed();
 }
 
+QString WithoutMnemonics(const QString &Text) {
+  QString Heard;
+  Heard.reserve(Text.size());
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (Text[I] == QLatin1Char('&') && ++I == Text.size()) break;  // a mark at the end marks nothing
+    Heard += Text[I];
+  }
+  return Heard;
+}
+
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
 namespace {
@@ -507,7 +517,35 @@ void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignm
   ClippedText(Rect, Saturated(X), Rect.Top, Text, false);
 }
 
+TSize TCanvas::TextExtent(const QString &Text, int Flags) const {
+  // Each line as wide as the single-line measure has it, so a text placed by
+  // either measure lands on the same pixels.
+  const bool Marks = Flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+  const QStringList Lines = Flags & Qt::TextSingleLine ? QStringList{Text} : Text.split(QLatin1Char('\n'));
+  int Width = 0;
+  for (const QString &Line : Lines) Width = std::max(Width, TextWidth(Marks ? WithoutMnemonics(Line) : Line));
+  return {Width, Lines.size() == 1 ? Metrics().height() : Metrics().size(Flags, Text).height()};
+}
+
+QString TCanvas::ElidedText(const QString &Text, int Width) const {
+  return Metrics().elidedText(Text, Qt::ElideRight, Width, Qt::TextShowMnemonic);
+}
+
+void TCanvas::TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags) {
+  if (!FPainter || !RectVisible(Rect)) return;
+  Clipped(Rect, FBrush->Style() == bsSolid, [&] {
+    UseTextPen();
+    // Placed by its top-left as the single-line texts are; Rect clips.
+    FPainter->drawText(QRectF(ToQRect(Block)).translated(0, FLayoutShift), Flags | Qt::TextDontClip, Text);
+  });
+}
+
 void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {
+  Clipped(Rect, Opaque, [&] { DrawGlyphs(X, Y, Text, Rect); });
+}
+
+template <class TDraw>
+void TCanvas::Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw) {
   // Inside a paint the painter has no clip of its own (the paint's region is
   // the system clip, which always holds), so the rectangle can simply replace
   // and then drop it; otherwise it is intersected and the old clip restored.
@@ -515,7 +553,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
   if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
   if (Opaque) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
-  DrawGlyphs(X, Y, Text, Rect);
+  Draw();
   if (OwnClip)
     FPainter->restore();
   else
@@ -565,11 +603,16 @@ void TCanvas::UsePainterFont() {
   FPainterFontValid = true;
 }
 
-void TCanvas::DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect) {
-  const QFontMetrics &M = Metrics();
+void TCanvas::UseTextPen() {
+  Metrics();
   UsePainterFont();
   const QColor Color = Resolved(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
+}
+
+void TCanvas::DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect) {
+  UseTextPen();
+  const QFontMetrics &M = Metrics();
   const QPointF TopLeft(X, Y + FLayoutShift);
   if (Text.size() > LongText) {
     // Glyphs reach some way past their advance (italics, overhangs): what is
