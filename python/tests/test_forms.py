@@ -6,6 +6,7 @@ import sys
 
 import pytest
 from PyQt6 import uic
+from PyQt6.QtGui import QImage
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QComboBox, QLineEdit, QSpinBox, QWidget
 
@@ -57,3 +58,23 @@ def test_pyuic6_code_runs(app, tmp_path):
     form = namespace["Ui_AddressForm"]()
     form.setupUi(window)
     check_address_form(form, window)
+
+
+def test_example_shows_the_form(app, tmp_path):
+    example = ADDRESS_FORM.parents[1] / "python" / "address_form.py"
+    picture = tmp_path / "form.png"
+    subprocess.run([sys.executable, str(example), "--screenshot", str(picture)], check=True, timeout=60)
+    shown = QImage(str(picture))
+    form = uic.loadUi(str(ADDRESS_FORM))
+    form.show()
+    assert QTest.qWaitForWindowExposed(form)
+    assert shown.size() == form.size()
+    # Each field's label is drawn in its band (the example runs with its own
+    # font, so the ink is looked for, not compared).
+    panel = form.panel
+    background = panel.palette().color(panel.backgroundRole())
+    for name in FIELDS:
+        band = panel.labelRect(getattr(form, name)).translated(panel.pos())
+        assert any(shown.pixelColor(x, y) != background
+                   for y in range(band.top(), band.bottom() + 1) for x in range(band.left(), band.right() + 1)), name
+    form.close()
