@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "HintLabels.h"
 #include "HintNames.h"
+#include "HintRepaints.h"
 
 #include <QBoxLayout>
 #include <QChildEvent>
@@ -81,6 +82,7 @@ public:
   // Created on the first paint: a panel that never paints costs no canvas.
   std::unique_ptr<TCanvas> Canvas;
   THintNames Names{[this] { NameChildren(); }};
+  THintRepaints Repaints;
   struct TLayoutSpacing {
     QMargins Margins;
     int Horizontal = -1, Vertical = -1;
@@ -215,11 +217,14 @@ void OrvelPanel::childEvent(QChildEvent *event) {
     switch (event->type()) {
       case QEvent::ChildAdded: Child->installEventFilter(this); break;
       case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
-      // The child may be half destroyed: its name is dealt with by its own
-      // destruction or parent change, which the filter sees first.
-      case QEvent::ChildRemoved:
-        if (d->HintAsLabel) update();
+      // A child being freed is no widget any more by now: its band was
+      // repainted when it was destroyed, and its name dealt with then or by
+      // its parent change, which the filter sees first.
+      case QEvent::ChildRemoved: {
+        const auto *Widget = static_cast<QWidget *>(Child);
+        if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
         break;
+      }
       default: break;
     }
   }
@@ -231,20 +236,20 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   auto *Child = static_cast<QWidget *>(watched);
   const bool Ours = Child->parentWidget() == this;
   // Only the bands a change touches are painted again: where the label was
-  // and where it is now.
+  // and where it is now. A band that stayed put (a width change beside the
+  // child) is drawn as it was.
   const auto Repaint = [this](const QRect &Geometry) {
-    if (d->HintAsLabel) update(d->BandAt(Geometry));
+    if (d->HintAsLabel) d->Repaints.Band(this, d->BandAt(Geometry));
+  };
+  const auto Moved = [this, Child](const QRect &Old) {
+    if (isLabelled(Child)) d->Repaints.Moved(this, d->BandAt(Old), d->BandAt(Child->geometry()));
   };
   switch (event->type()) {
     case QEvent::Move:
-      if (!Ours) break;
-      Repaint(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
-      Repaint(Child->geometry());
+      if (Ours) Moved(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
       break;
     case QEvent::Resize:
-      if (!Ours) break;
-      Repaint(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
-      Repaint(Child->geometry());
+      if (Ours) Moved(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
       break;
     // Whether a child is hidden from the panel changes only by its own show()
     // or hide(), which Qt announces with these two; its Show and Hide events
@@ -268,7 +273,10 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       else
         Child->removeEventFilter(this);
       break;
-    case QEvent::Destroy: d->Names.Forget(Child); break;
+    case QEvent::Destroy:
+      d->Names.Forget(Child);
+      if (Ours && isLabelled(Child)) Repaint(Child->geometry());
+      break;
     default: break;
   }
   return QFrame::eventFilter(watched, event);
@@ -341,6 +349,7 @@ void OrvelPanelPrivate::UpdateLayoutRoom() {
 }
 
 void OrvelPanel::paintEvent(QPaintEvent *event) {
+  d->Repaints.Painted();
   QFrame::paintEvent(event);
   if (!d->HintAsLabel) return;
   if (!d->Canvas) d->Canvas = std::make_unique<TCanvas>(nullptr);

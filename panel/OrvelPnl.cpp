@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "HintLabels.h"
 #include "HintNames.h"
+#include "HintRepaints.h"
 
 #include <QWidget>
 
@@ -19,7 +20,9 @@ const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLi
 }  // namespace
 
 TOrvelPanel::TOrvelPanel(TComponent *AOwner)
-    : TPanel(AOwner), FNames(std::make_unique<THintNames>([this] { NameChildren(); })) {}
+    : TPanel(AOwner),
+      FNames(std::make_unique<THintNames>([this] { NameChildren(); })),
+      FRepaints(std::make_unique<THintRepaints>()) {}
 
 TOrvelPanel::~TOrvelPanel() = default;
 
@@ -35,7 +38,22 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
   Invalidate();
 }
 
-void TOrvelPanel::ChildChanged(TControl *Child) { NameChild(Child); }
+// A child came, went or was renamed: its band shows something else now.
+void TOrvelPanel::ChildChanged(TControl *Child) {
+  NameChild(Child);
+  if (FHintAsLabel) FRepaints->Band(Handle(), BandAt(Child->BoundsRect()));
+}
+
+void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
+  if (FHintAsLabel) FRepaints->Moved(Handle(), BandAt(Old), BandAt(Child->BoundsRect()));
+}
+
+QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
+  const TLabelPlacement P =
+      PlaceLabel(FStyle, ClampTo16(Bounds.Left), ClampTo16(Bounds.Top), Bounds.Width(), Bounds.Height(), 0, 0);
+  if (P.R <= P.L || P.B <= P.T) return {};
+  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+}
 
 void TOrvelPanel::NameChild(const TControl *Child) {
   if (!FNames->Concerns(Child)) return;
@@ -81,6 +99,7 @@ void TOrvelPanel::SetHintLabelFont3D(TLabelFont3D Value) {
 }
 
 void TOrvelPanel::Paint() {
+  FRepaints->Painted();
   TCustomPanel::Paint();
   if (!FHintAsLabel) return;
   // The base painting leaves the canvas in the panel's font with a clear brush.

@@ -9,6 +9,7 @@
 #include <memory>
 
 class THintNames;
+class THintRepaints;
 
 // A panel that draws each child's hint as a label beside the child.
 //
@@ -103,15 +104,19 @@ public:
 protected:
   void Paint() override;
   void ChildChanged(TControl *Child) override;
+  void ChildBoundsChanged(TControl *Child, const TRect &Old) override;
 
 private:
   // Screen readers announce a labelled child by its hint, as they would a
   // buddy label's text, unless the program named the child itself.
   void NameChild(const TControl *Child);
   void NameChildren();
+  // The label band of a child with these bounds, in the panel's coordinates.
+  QRect BandAt(const TRect &Bounds) const;
 
   bool FAbout = false;
   bool FHintAsLabel = false;
   THintLabelStyle FStyle;
   const std::unique_ptr<THintNames> FNames;
+  const std::unique_ptr<THintRepaints> FRepaints;
 };
