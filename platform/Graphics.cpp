@@ -279,6 +279,16 @@ void TPicture::SetData(const QByteArray &Value) {
   emit Changed();
 }
 
+QString WithoutMnemonics(const QString &Text) {
+  QString Heard;
+  Heard.reserve(Text.size());
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (Text[I] == QLatin1Char('&') && ++I == Text.size()) break;  // a mark at the end marks nothing
+    Heard += Text[I];
+  }
+  return Heard;
+}
+
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
 namespace {
@@ -405,7 +415,35 @@ void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignm
   ClippedText(Rect, Saturated(X), Rect.Top, Text, false);
 }
 
+TSize TCanvas::TextExtent(const QString &Text, int Flags) const {
+  // Each line as wide as the single-line measure has it, so a text placed by
+  // either measure lands on the same pixels.
+  const bool Marks = Flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+  const QStringList Lines = Flags & Qt::TextSingleLine ? QStringList{Text} : Text.split(QLatin1Char('\n'));
+  int Width = 0;
+  for (const QString &Line : Lines) Width = std::max(Width, TextWidth(Marks ? WithoutMnemonics(Line) : Line));
+  return {Width, Lines.size() == 1 ? Metrics().height() : Metrics().size(Flags, Text).height()};
+}
+
+QString TCanvas::ElidedText(const QString &Text, int Width) const {
+  return Metrics().elidedText(Text, Qt::ElideRight, Width, Qt::TextShowMnemonic);
+}
+
+void TCanvas::TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags) {
+  if (!FPainter || !RectVisible(Rect)) return;
+  Clipped(Rect, FBrush->Style() == bsSolid, [&] {
+    UseTextPen();
+    // Placed by its top-left as the single-line texts are; Rect clips.
+    FPainter->drawText(QRectF(ToQRect(Block)).translated(0, FLayoutShift), Flags | Qt::TextDontClip, Text);
+  });
+}
+
 void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {
+  Clipped(Rect, Opaque, [&] { DrawGlyphs(X, Y, Text); });
+}
+
+template <class TDraw>
+void TCanvas::Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw) {
   // Inside a paint the painter has no clip of its own (the paint's region is
   // the system clip, which always holds), so the rectangle can simply replace
   // and then drop it; otherwise it is intersected and the old clip restored.
@@ -413,7 +451,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
   if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
   if (Opaque) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
-  DrawGlyphs(X, Y, Text);
+  Draw();
   if (OwnClip)
     FPainter->restore();
   else
@@ -463,11 +501,15 @@ void TCanvas::UsePainterFont() {
   FPainterFontValid = true;
 }
 
-void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
+void TCanvas::UseTextPen() {
   Metrics();
   UsePainterFont();
   const QColor Color = Resolved(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
+}
+
+void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
+  UseTextPen();
   const QPointF TopLeft(X, Y + FLayoutShift);
   const TTextEntry *Known = FindText(Text);
   if (Known && Known->Layout) {

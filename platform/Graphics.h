@@ -184,6 +184,10 @@ private:
   QImage FImage;
 };
 
+// A text as read with its mnemonic marks left out: '&' marks the next
+// character, "&&" is one '&'.
+ORVEL_PLATFORM_EXPORT QString WithoutMnemonics(const QString &Text);
+
 // Draws on whatever QPainter is bound to it; outside a paint it only measures.
 class ORVEL_PLATFORM_EXPORT TCanvas : public TPersistent {
   Q_OBJECT
@@ -199,6 +203,15 @@ public:
   // Text with its top-left cell at (X, Y) in the font colour, clipped to Rect;
   // with a solid brush Rect is filled first, with a clear one only glyphs are drawn.
   void TextRect(const TRect &Rect, int X, int Y, const QString &Text);
+  // The same laid out by Qt's text flags (Qt::TextSingleLine or line breaks,
+  // Qt::TextShowMnemonic or Qt::TextHideMnemonic, a horizontal alignment):
+  // TextExtent gives the size of all its lines, mnemonic marks left out;
+  // TextRect draws the lines into Block, its first line's top at the block's,
+  // each aligned there by Flags.
+  TSize TextExtent(const QString &Text, int Flags) const;
+  void TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags);
+  // One line cut to Width with "…" at its end, mnemonic marks kept.
+  QString ElidedText(const QString &Text, int Width) const;
   // One line of text placed horizontally in Rect by Alignment, transparent, clipped to Rect.
   void DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment);
   void FillRect(const TRect &Rect);
@@ -231,7 +244,12 @@ private:
   const QFontMetrics &Metrics() const;
   // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
   void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
+  // Runs Draw clipped to Rect, which a solid fill covers first when Opaque.
+  template <class TDraw>
+  void Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw);
   void DrawGlyphs(int X, int Y, const QString &Text);
+  // The painter in the canvas font and the font colour.
+  void UseTextPen();
   // What the canvas remembers of one text: its width once measured (-1 until
   // then) and its layout once drawn.
   struct TTextEntry {
