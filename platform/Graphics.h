@@ -247,9 +247,30 @@ private:
   // Runs Draw clipped to Rect, which a solid fill covers first when Opaque.
   template <class TDraw>
   void Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw);
-  void DrawGlyphs(int X, int Y, const QString &Text);
   // The painter in the canvas font and the font colour.
   void UseTextPen();
+  // Text at (X, Y); only what can reach Rect is laid out when the text is long.
+  void DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect);
+  // What the canvas remembers of a long text (a tool tip of a megabyte): its
+  // width, and the part of it last drawn, laid out. Found by the address of
+  // its characters, which the entry keeps alive, so a lookup does not read
+  // the text; a few of them, the oldest making way.
+  struct TLongText {
+    QString Text;
+    int Width = -1;     // as TextExtent gives it
+    qreal Exact = -1;   // the same unrounded: where the last glyph ends
+    qsizetype From = 0, To = 0;  // the part laid out, a run of whole graphemes
+    qreal FromX = 0, ToX = 0;    // where it starts and ends, from the text's origin
+    std::optional<QStaticText> Part;
+  };
+  // The entry of a long text, made (and measured) when new; nullptr when the
+  // text cannot be cut (see Cuttable) or does not own its characters.
+  TLongText *FindLongText(const QString &Text) const;
+  // Metrics() unrounded, on the same device.
+  QFontMetricsF ExactMetrics() const;
+  // The part of a long text that covers Left..Right from its origin (or all
+  // of it from there on), laid out; nullptr when the text cannot be kept.
+  TLongText *LongTextPart(const QString &Text, qreal Left, qreal Right) const;
   // What the canvas remembers of one text: its width once measured (-1 until
   // then) and its layout once drawn.
   struct TTextEntry {
@@ -298,6 +319,8 @@ private:
     QColor Shown;
   };
   std::vector<TResolvedColor> FResolved;  // this paint's system colours
+  mutable std::vector<TLongText> FLongTexts;
+  mutable size_t FNextLongText = 0;  // the one to replace next
   int FCacheLimit = 64;            // entries
   mutable qint64 FCacheBytes = 0;  // reckoned for all of them
 };
