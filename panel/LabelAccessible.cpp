@@ -1,5 +1,6 @@
 #include "LabelAccessible.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -19,8 +20,10 @@ bool Making = false;  // Qt's own interface is being made, to be wrapped
 // the panel's label objects after its own children.
 class TLabelledAccessible final : public QAccessibleInterface {
 public:
-  TLabelledAccessible(QWidget *Widget, QAccessibleInterface *Own) : FWidget(Widget), FOwn(Own) {}
-  ~TLabelledAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FOwn)); }
+  TLabelledAccessible(QWidget *Widget, QAccessibleInterface *Own)
+      : FWidget(Widget), FOwn(Own), FOwnId(QAccessible::uniqueId(Own)) {}
+  // By its id: when the application ends, Qt's cache may have freed it first.
+  ~TLabelledAccessible() override { QAccessible::deleteAccessibleInterface(FOwnId); }
 
   // Made by Qt's factories, which come after this one; Qt's cache holds
   // both, and frees this one with the widget, which frees Qt's.
@@ -34,13 +37,13 @@ public:
     return Own ? new TLabelledAccessible(Widget, Own) : nullptr;
   }
 
-  bool isValid() const override { return FOwn->isValid(); }
-  QObject *object() const override { return FOwn->object(); }
+  bool isValid() const override { return FWidget && FOwn->isValid(); }
+  QObject *object() const override { return FWidget; }
   QWindow *window() const override { return FOwn->window(); }
   QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation Match) const override {
     auto Relations = FOwn->relations(Match);
     if (Match & QAccessible::Label)
-      if (THintLabelObjects *Labels = Table(FWidget->parentWidget()))
+      if (THintLabelObjects *Labels = Table(ParentOf(FWidget)))
         if (QAccessibleInterface *Label = Labels->LabelOf(FWidget)) Relations.append({Label, QAccessible::Label});
     return Relations;
   }
@@ -70,7 +73,7 @@ public:
   }
   QString text(QAccessible::Text What) const override {
     // The name the panel gave from the label, or the program's own.
-    if (What == QAccessible::Name && Table(FWidget->parentWidget()) && !FWidget->accessibleName().isEmpty())
+    if (What == QAccessible::Name && Table(ParentOf(FWidget)) && !FWidget->accessibleName().isEmpty())
       return FWidget->accessibleName();
     return FOwn->text(What);
   }
@@ -85,9 +88,11 @@ public:
 
 private:
   static THintLabelObjects *Table(const QWidget *Panel) { return Panel ? Panels().value(Panel) : nullptr; }
+  static const QWidget *ParentOf(const QWidget *Widget) { return Widget ? Widget->parentWidget() : nullptr; }
 
-  QWidget *const FWidget;  // lives as long as this: Qt frees this with it
+  const QPointer<QWidget> FWidget;  // Qt frees this with it
   QAccessibleInterface *const FOwn;
+  const QAccessible::Id FOwnId;
 };
 
 // The object standing for one child's label: static text, as a QLabel's.
