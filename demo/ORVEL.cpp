@@ -54,6 +54,12 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "%s\n", qPrintable(Text));
   }
   HeldMessages.clear();
+  // --version answers without showing a window, so a script (or a test of an
+  // installed copy) can see that the program starts.
+  if (App.arguments().contains(QStringLiteral("--version"))) {
+    std::printf("ORVEL %s\n", ORVEL_VERSION);
+    return 0;
+  }
 
   InitDemoResources();
   Application->SetTitle(QStringLiteral("Orvel Panel Demo"));

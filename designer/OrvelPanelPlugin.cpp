@@ -1,6 +1,6 @@
 #include "OrvelPanelPlugin.h"
 
-#include "OrvelPanel.h"
+#include <OrvelPanel/OrvelPanel.h>
 
 #include <QHash>
 #include <QIcon>
@@ -69,7 +69,7 @@ QString OrvelPanelPlugin::whatsThis() const {
                         "properties choose.");
 }
 
-QString OrvelPanelPlugin::includeFile() const { return QStringLiteral("OrvelPanel.h"); }
+QString OrvelPanelPlugin::includeFile() const { return QStringLiteral("OrvelPanel/OrvelPanel.h"); }
 
 QIcon OrvelPanelPlugin::icon() const { return QIcon(QStringLiteral(":/orvelpanel/icon.png")); }
 

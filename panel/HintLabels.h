@@ -1,46 +1,17 @@
 #pragma once
-// The label engine under both panel faces: where a child's label band goes,
-// the six text effects, and one pass that draws the labels of a panel's
-// children on a canvas. The faces only say which children there are, where
+// The label engine under both panel faces (HintPlacement.h is the part the
+// toolkit face publishes): where a child's label band goes, the six text
+// effects, and one pass that draws the labels of a panel's children on a
+// canvas. The faces only say which children there are, where
 // they lie and in which colours their labels are drawn.
 
 #include "Graphics.h"
+#include "HintPlacement.h"
 #include "OrvelPanelExport.h"
 
 #include <QRegion>
 
 #include <algorithm>
-#include <cstdint>
-
-namespace OrvelPnl {
-Q_NAMESPACE_EXPORT(ORVEL_PANEL_EXPORT)
-
-// The side of the child on which its label band lies.
-enum TLabelPos : quint8 { tpLeft, tpRight, tpAbove, tpBelow };
-Q_ENUM_NS(TLabelPos)
-
-// Vertical alignment of the text in its band.
-enum TLabelVPos : quint8 { tvTop, tvCenter, tvBottom };
-Q_ENUM_NS(TLabelVPos)
-
-// Horizontal alignment of the text in its band.
-enum TLabelHPos : quint8 { thLeft, thCenter, thRight };
-Q_ENUM_NS(TLabelHPos)
-
-// The 3D effect of the label text.
-enum TLabelFont3D : quint8 { tfNormal, tfRaisedLight, tfRaisedHeavy, tfInsetLight, tfInsetHeavy, tfFloat3D };
-Q_ENUM_NS(TLabelFont3D)
-
-}  // namespace OrvelPnl
-
-using OrvelPnl::TLabelFont3D;
-using OrvelPnl::TLabelHPos;
-using OrvelPnl::TLabelPos;
-using OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelPos;
-using enum OrvelPnl::TLabelVPos;
-using enum OrvelPnl::TLabelHPos;
-using enum OrvelPnl::TLabelFont3D;
 
 // Whether a value is one of its enumeration's: a write through the
 // meta-object can bring any ordinal.
@@ -48,38 +19,6 @@ constexpr bool IsKnown(TLabelPos Value) { return Value <= tpBelow; }
 constexpr bool IsKnown(TLabelVPos Value) { return Value <= tvBottom; }
 constexpr bool IsKnown(TLabelHPos Value) { return Value <= thRight; }
 constexpr bool IsKnown(TLabelFont3D Value) { return Value <= tfFloat3D; }
-
-// What PlaceHintLabel needs to know about one child, in pixels.
-struct TLabelGeometry {
-  int16_t CL, CT, CW, CH;  // the child's bounds in the panel's client area
-  int16_t TW, TH;          // the measured size of the hint text
-  int16_t W, S;            // HintLabelWidth, HintInterSpace
-  TLabelPos Position;
-  TLabelVPos VPosition;
-  TLabelHPos HPosition;
-};
-
-// The label band (right and bottom exclusive) and the top-left of the text.
-struct TLabelPlacement {
-  int L, T, R, B;
-  int X0, Y0;
-  friend bool operator==(const TLabelPlacement &, const TLabelPlacement &) = default;
-};
-
-// Where one child's label goes. Nothing is clamped: bands may lie outside the
-// panel and origins outside their band. Computed in int, so the extremes of the
-// 16-bit inputs give far-away bands rather than wrapping around.
-ORVEL_PANEL_EXPORT TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
-
-// The panel settings that shape every label.
-struct THintLabelStyle {
-  int16_t Width = 0;       // depth of the band away from the child
-  int16_t InterSpace = 2;  // extra pixels between child and label
-  TLabelPos Position = tpLeft;
-  TLabelVPos VPosition = tvCenter;
-  TLabelHPos HPosition = thRight;
-  TLabelFont3D Font3D = tfNormal;
-};
 
 // A value held at the 16-bit limits instead of wrapped round to the far side.
 constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Value, -32768, 32767)); }
@@ -90,6 +29,21 @@ constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Va
 // int limits). Sizes are held at the 16-bit limits.
 ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int Width, int Height,
                                               int TextWidth, int TextHeight);
+
+// How a pass lays out each label's text; all off, it is drawn as it is, on
+// one line.
+struct THintTextOptions {
+  bool Lines = false;      // a line break starts a new line; the lines align as one block
+  bool Mnemonics = false;  // '&' marks the next character as a mnemonic, "&&" is one '&'
+  bool Underline = false;  // the marked character is underlined
+  bool Elide = false;      // a line too long for its band ends in "…"
+};
+
+// The size of a label's text as a pass with these options draws it in the
+// canvas font (before any eliding): its widest line across, all its lines down.
+ORVEL_PANEL_EXPORT TSize LabelExtent(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options);
+// How wide a text may be to show whole in the band of a child this wide.
+ORVEL_PANEL_EXPORT int TextRoom(const THintLabelStyle &Style, int ChildWidth);
 
 // Draws the labels of one panel's children, in drawing order: for each child,
 // Shows, and Label for those it says show. Canvas is bound to the panel's
@@ -110,8 +64,19 @@ public:
   // out by a negative depth.
   bool Shows(int Left, int Top, int Width, int Height) const;
   void Label(int Left, int Top, int Width, int Height, const QString &Text);
+  // How the texts are laid out from here on; by default as they are.
+  void SetTextOptions(const THintTextOptions &Options) { FOptions = Options; }
 
 private:
+  // A label whose text needs more than one plain line: its lines, mnemonics
+  // or an ellipsis.
+  void LaidOutLabel(int Left, int Top, int Width, int Height, const QString &Text);
+  // Draws the effect's copies in their inks, each by Draw(X, Y) at its offset
+  // from the text origin.
+  template <class TDraw>
+  void Copies(int X0, int Y0, TDraw &&Draw);
+
+  THintTextOptions FOptions;
   TCanvas *FCanvas;
   THintLabelStyle FStyle;
   TColor FSaved, FHighlight, FShadow;

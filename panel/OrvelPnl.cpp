@@ -1,6 +1,9 @@
 #include "OrvelPnl.h"
 
 #include "Forms.h"
+#include "HintLabels.h"
+#include "HintNames.h"
+#include "HintRepaints.h"
 
 #include <QMetaEnum>
 #include <QWidget>
@@ -54,7 +57,10 @@ void ConvertIntoEnumeration() {
 
 }  // namespace
 
-TOrvelPanel::TOrvelPanel(TComponent *AOwner) : TPanel(AOwner) {
+TOrvelPanel::TOrvelPanel(TComponent *AOwner)
+    : TPanel(AOwner),
+      FNames(std::make_unique<THintNames>([this] { NameChildren(); })),
+      FRepaints(std::make_unique<THintRepaints>()) {
   static const bool Converting = [] {
     ConvertIntoEnumeration<TLabelPos>();
     ConvertIntoEnumeration<TLabelVPos>();
@@ -64,6 +70,8 @@ TOrvelPanel::TOrvelPanel(TComponent *AOwner) : TPanel(AOwner) {
   }();
   Q_UNUSED(Converting);
 }
+
+TOrvelPanel::~TOrvelPanel() = default;
 
 void TOrvelPanel::SetAbout(bool Value) {
   if (!Value) return;
@@ -77,15 +85,30 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
   Invalidate();
 }
 
-void TOrvelPanel::ChildChanged(TControl *Child) { NameChild(Child); }
+// A child came, went or was renamed: its band shows something else now.
+void TOrvelPanel::ChildChanged(TControl *Child) {
+  NameChild(Child);
+  if (FHintAsLabel) FRepaints->Band(Handle(), BandAt(Child->BoundsRect()));
+}
+
+void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
+  if (FHintAsLabel) FRepaints->Moved(Handle(), BandAt(Old), BandAt(Child->BoundsRect()));
+}
+
+QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
+  const TLabelPlacement P =
+      PlaceLabel(FStyle, ClampTo16(Bounds.Left), ClampTo16(Bounds.Top), Bounds.Width(), Bounds.Height(), 0, 0);
+  if (P.R <= P.L || P.B <= P.T) return {};
+  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+}
 
 void TOrvelPanel::NameChild(const TControl *Child) {
-  if (!FNames.Concerns(Child)) return;
+  if (!FNames->Concerns(Child)) return;
   // A child leaving as it is freed still has its widget; one whose widget went
   // first has nothing left to name.
   QWidget *Widget = Child->Handle();
-  if (!Widget) return FNames.Forget(Child);
-  FNames.Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
+  if (!Widget) return FNames->Forget(Child);
+  FNames->Name(Child, Widget, FHintAsLabel && Child->Parent() == this ? Child->Hint() : QString());
 }
 
 void TOrvelPanel::NameChildren() {
@@ -123,6 +146,7 @@ void TOrvelPanel::SetHintLabelFont3D(TLabelFont3D Value) {
 }
 
 void TOrvelPanel::Paint() {
+  FRepaints->Painted();
   TCustomPanel::Paint();
   if (!FHintAsLabel) return;
   // The base painting leaves the canvas in the panel's font with a clear brush.

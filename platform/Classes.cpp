@@ -79,12 +79,17 @@ void TComponent::SetName(const QString &Value) {
     throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(Value));
   if (const TComponent *Other = FOwner ? FOwner->FindComponent(Value) : nullptr; Other && Other != this)
     throw EComponentError(QStringLiteral("a component named %1 already exists").arg(Other->Name()));
+  if (FOwner && FOwner->FNameIndex) {
+    FOwner->Unindex(this);
+    if (!Value.isEmpty()) FOwner->FNameIndex->insert(Value.toCaseFolded(), this);
+  }
   FName = Value;
   setObjectName(Value);
 }
 
 TComponent *TComponent::FindComponent(const QString &AName) const {
   if (AName.isEmpty()) return nullptr;
+  if (FNameIndex) return FNameIndex->value(AName.toCaseFolded());
   for (TComponent *C : FComponents)
     if (C->FName.compare(AName, Qt::CaseInsensitive) == 0) return C;
   return nullptr;
@@ -98,7 +103,24 @@ void TComponent::DestroyComponents() {
 
 void TComponent::InsertComponent(TComponent *AComponent) { FComponents.push_back(AComponent); }
 
+void TComponent::SetLoading(bool Value) {
+  FLoading = Value;
+  FNameIndex.reset();
+  if (!Value) return;
+  FNameIndex = std::make_unique<QHash<QString, TComponent *>>();
+  FNameIndex->reserve(qsizetype(FComponents.size()));
+  for (TComponent *C : FComponents)
+    if (!C->FName.isEmpty()) FNameIndex->insert(C->FName.toCaseFolded(), C);
+}
+
+void TComponent::Unindex(const TComponent *AComponent) {
+  if (!FNameIndex || AComponent->FName.isEmpty()) return;
+  const auto It = FNameIndex->constFind(AComponent->FName.toCaseFolded());
+  if (It != FNameIndex->cend() && It.value() == AComponent) FNameIndex->erase(It);
+}
+
 void TComponent::RemoveComponent(TComponent *AComponent) {
+  Unindex(AComponent);
   // From the end: components are freed last first, so this finds them at once.
   auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
   if (It != FComponents.rend()) FComponents.erase(std::next(It).base());

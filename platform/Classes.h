@@ -5,12 +5,14 @@
 #include "OrvelPlatformExport.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSharedData>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -111,24 +113,32 @@ public:
   TComponent *Owner() const { return FOwner; }
   int ComponentCount() const { return int(FComponents.size()); }
   TComponent *Components(int Index) const { return FComponents.at(size_t(Index)); }
-  // The owned component of that name (names compare without regard to case), or nullptr.
+  // The owned component of that name (names compare without regard to case),
+  // or nullptr. Found at once while Loading(), by going through them otherwise.
   TComponent *FindComponent(const QString &AName) const;
   // Frees every owned component, the last created first.
   void DestroyComponents();
 
-  // True while a stored form is being read into this component.
+  // True while a stored form is being read into this component. Meanwhile its
+  // owned components are indexed by name, so that a read that names thousands
+  // of them (every new one's name is checked, every reference looked up) is
+  // linear in its text; the index is dropped when loading ends.
   bool Loading() const { return FLoading; }
-  void SetLoading(bool Value) { FLoading = Value; }
+  void SetLoading(bool Value);
 
 private:
   void InsertComponent(TComponent *AComponent);
   void RemoveComponent(TComponent *AComponent);
+  // Takes AComponent's name out of the index, if there is one.
+  void Unindex(const TComponent *AComponent);
 
   QString FName;
   int FTag = 0;
   TComponent *FOwner = nullptr;
   std::vector<TComponent *> FComponents;
   bool FLoading = false;
+  // Case-folded name to owned component, only while loading.
+  std::unique_ptr<QHash<QString, TComponent *>> FNameIndex;
 };
 
 // Text with the old platform's line breaks ("\n\r", "\r\n", a lone "\r") as

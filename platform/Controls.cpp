@@ -163,11 +163,13 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = Coordinate(AWidth);
   AHeight = Coordinate(AHeight);
   const bool Resize = AWidth != FWidth || AHeight != FHeight;
+  const TRect Old = BoundsRect();
   FLeft = ALeft;
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
   if (FHandle) FHandle->setGeometry(WidgetGeometry(FLeft, FTop, FWidth, FHeight));
+  if (FParent && !(Old == BoundsRect())) FParent->ChildBoundsChanged(this, Old);
   if (Resize) Resized();
   if (FAlign != alNone && FParent) FParent->AlignControls();
 }
@@ -329,8 +331,10 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
     case QEvent::Resize: {
       const QSize S = FHandle->size();
       if (S.width() != std::max(0, FWidth) || S.height() != std::max(0, FHeight)) {
+        const TRect Old = BoundsRect();
         FWidth = S.width();
         FHeight = S.height();
+        if (FParent) FParent->ChildBoundsChanged(this, Old);
         Resized();
       }
       break;
@@ -339,8 +343,10 @@ bool TControl::eventFilter(QObject *Watched, QEvent *Event) {
     // keeps the place its form gave it, wherever the window manager puts it.
     case QEvent::Move:
       if (!FHandle->isWindow() && FHandle->pos() != WidgetGeometry(FLeft, FTop, FWidth, FHeight).topLeft()) {
+        const TRect Old = BoundsRect();
         FLeft = FHandle->x();
         FTop = FHandle->y();
+        if (FParent) FParent->ChildBoundsChanged(this, Old);
       }
       break;
     case QEvent::MouseButtonPress:

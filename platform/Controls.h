@@ -297,6 +297,9 @@ protected:
   virtual TRect AlignRect() const { return ClientRect(); }
   // A child control was put on or taken off this control, or its hint changed.
   virtual void ChildChanged(TControl *) {}
+  // A child control's bounds changed from Old, by SetBounds or by Qt moving
+  // or resizing its widget (a layout).
+  virtual void ChildBoundsChanged(TControl *, const TRect & /*Old*/) {}
   // After a child control was put on or taken off this control.
   virtual void ChildCountChanged() {}
   void Resized() override;

@@ -43,7 +43,16 @@ QString Describe(const TToken &T) {
 
 TLexer::TLexer(const QString &Text)
     : FData(reinterpret_cast<const char16_t *>(Text.constData())), FSize(Text.size()) {
-  if (FSize > 0 && FData[0] == 0xFEFF) FPos = 1;
+  // One byte order mark may open the text; columns count from after it. Any
+  // other is an unexpected character where it is.
+  if (FSize > 0 && FData[0] == 0xFEFF) FPos = FLineStart = 1;
+}
+
+TPosition TLexer::EndOf(const QString &Text) {
+  TLexer Lexer(Text);
+  while (!Lexer.AtEnd())
+    if (!Lexer.SkipLineBreak()) ++Lexer.FPos;
+  return {Lexer.FLine, Lexer.Column()};
 }
 
 TToken TLexer::Next() {
@@ -99,15 +108,27 @@ QByteArray TLexer::ReadBinary(const TToken &Open) {
 
 int TLexer::Column() const { return int(qMin<qsizetype>(FPos - FLineStart + 1, std::numeric_limits<int>::max())); }
 
+// CR LF, LF and a lone CR each end a line, so that a position reads the same
+// whatever line endings the text has.
+bool TLexer::SkipLineBreak() {
+  if (FData[FPos] == u'\r') {
+    ++FPos;
+    if (!AtEnd() && FData[FPos] == u'\n') ++FPos;
+  } else if (FData[FPos] == u'\n') {
+    ++FPos;
+  } else {
+    return false;
+  }
+  if (FLine < std::numeric_limits<int>::max()) ++FLine;
+  FLineStart = FPos;
+  return true;
+}
+
 void TLexer::SkipSpace() {
-  for (; !AtEnd(); ++FPos) {
-    const char16_t C = FData[FPos];
-    if (C == u'\n') {
-      if (FLine < std::numeric_limits<int>::max()) ++FLine;
-      FLineStart = FPos + 1;
-    } else if (C != u' ' && C != u'\t' && C != u'\r') {
-      break;
-    }
+  while (!AtEnd()) {
+    if (SkipLineBreak()) continue;
+    if (FData[FPos] != u' ' && FData[FPos] != u'\t') break;
+    ++FPos;
   }
 }
 

@@ -21,14 +21,19 @@ struct TToken {
   bool IsWord(QStringView Word) const { return Type == Identifier && Text == Word; }
 };
 
+struct TPosition {
+  int Line = 1, Column = 1;
+};
+
 [[noreturn]] void Fail(int Line, int Column, const QString &Message);
 [[noreturn]] void Fail(const TToken &At, const QString &Message);
 // The token as an error message names it ("identifier Foo", "number 12", "'='").
 QString Describe(const TToken &T);
 
-// Reads tokens from Text, which must outlive the lexer, skipping a leading
-// byte order mark and white space. Works on UTF-16 code units, which keeps it
-// quick in any build. Errors throw EReadError at the offending character.
+// Reads tokens from Text, which must outlive the lexer, skipping one leading
+// byte order mark and white space (CR LF, LF and a lone CR each end a line).
+// Works on UTF-16 code units, which keeps it quick in any build. Errors throw
+// EReadError at the offending character.
 class TLexer {
 public:
   explicit TLexer(const QString &Text);
@@ -36,12 +41,15 @@ public:
   TToken Next();
   // The hexadecimal digits after an opening brace, up to and including the closing one.
   QByteArray ReadBinary(const TToken &Open);
+  // Where the character after the end of Text would be, counted as the lexer counts.
+  static TPosition EndOf(const QString &Text);
 
 private:
   bool AtEnd() const { return FPos >= FSize; }
   int Column() const;
   // The text from Start up to the current position.
   QStringView Run(qsizetype Start) const { return QStringView(FData + Start, FPos - Start); }
+  bool SkipLineBreak();
   void SkipSpace();
   void ReadNumber(TToken &T);
   void ReadString(TToken &T);

@@ -6,9 +6,8 @@
 #include "Controls.h"
 
 #include <QPointer>
-#include <QSet>
+#include <QStringDecoder>
 
-#include <limits>
 #include <vector>
 
 namespace FormText {
@@ -60,6 +59,13 @@ private:
     QMetaProperty Property;
     TToken At;
   };
+  // A property of the root, or of an object it holds (its font), as it was
+  // before the read wrote it.
+  struct TRootWrite {
+    QPointer<QObject> Target;
+    QMetaProperty Property;
+    QVariant Old;
+  };
 
   void Advance() { FToken = FLexer.Next(); }
 
@@ -76,12 +82,12 @@ private:
   }
 
   void Parse() {
-    for (int I = 0; I < FRoot->ComponentCount(); ++I) FNames.insert(FRoot->Components(I)->Name().toCaseFolded());
     Advance();
     const THeader Header = ReadHeader();
     const QString RootClass = QString::fromLatin1(FRoot->metaObject()->className());
     if (Header.Class.Text != RootClass)
       Fail(Header.Class, QStringLiteral("class %1 expected, found %2").arg(RootClass, Header.Class.Text));
+    FRootName = FRoot->Name();
     SetName(FRoot, Header.Name);
     // Iterative, so that no nesting uses up the stack.
     std::vector<TComponent *> Open{FRoot};
@@ -129,7 +135,7 @@ private:
       Fail(H.Class, QStringLiteral("control %1 cannot be placed in %2, which is no windowed control")
                         .arg(H.Class.Text, QString::fromLatin1(Enclosing->metaObject()->className())));
     const QString Name = H.Name.Text;
-    if (!Name.isEmpty() && FNames.contains(Name.toCaseFolded()))
+    if (FRoot->FindComponent(Name))
       Fail(H.Name, QStringLiteral("duplicate component name ") + Name);
     if (qsizetype(FCreated.size()) == MaxComponents)
       Fail(H.Object, QStringLiteral("more than %1 components").arg(MaxComponents));
@@ -139,7 +145,6 @@ private:
     FCreated.emplace_back(Component);
     if (IsControl) static_cast<TControl *>(Component)->SetParent(Container);
     if (!Name.isEmpty()) {
-      FNames.insert(Name.toCaseFolded());
       SetName(Component, H.Name);
       AssignField(Component, H);
     }
@@ -166,8 +171,8 @@ private:
       Fail(H.Class, QStringLiteral("%1 is a %2, but the field %1 of %3 is a %4")
                         .arg(H.Name.Text, H.Class.Text, QString::fromLatin1(RootMeta->className()),
                              QString::fromLatin1(FieldClass->className())));
+    FRootWrites.push_back({FRoot, Field, Field.read(FRoot)});
     Field.write(FRoot, PointerVariant(Field.metaType(), Component));
-    FFields.push_back(Field);
   }
 
   // Name[.Name...] = Value
@@ -194,6 +199,8 @@ private:
     if (!Property.isWritable()) Fail(NameToken, QStringLiteral("%1 is read-only").arg(Path));
     Expect(u'=', QStringLiteral("'='"));
     const TValue Value = ReadValue();
+    // A reference is set only once the whole read has succeeded.
+    if (Component == FRoot && Kind != TKind::Reference) FRootWrites.push_back({Target, Property, Property.read(Target)});
     Assign(Target, Property, Kind, Path, Value);
   }
 
@@ -343,9 +350,11 @@ private:
   }
 
   // Every reference is checked before any is set, so a failure leaves none
-  // pointing at the components about to be freed.
+  // pointing at the components about to be freed. The root is loading, so
+  // FindComponent looks each name up in its index.
   void ResolveReferences() {
     std::vector<TComponent *> Found;
+    Found.reserve(FReferences.size());
     for (const TReference &R : FReferences) {
       const QString &Name = R.At.Text;
       TComponent *Component = nullptr;
@@ -366,19 +375,24 @@ private:
         FReferences[I].Property.write(Target, PointerVariant(FReferences[I].Property.metaType(), Found[I]));
   }
 
+  // The root's values go back last written first, so that one that changed
+  // another (ClientWidth, Width) is put back before it; its fields let go of
+  // the components before they are freed.
   void Undo() {
-    for (const QMetaProperty &Field : FFields) Field.write(FRoot, PointerVariant(Field.metaType(), nullptr));
+    for (auto It = FRootWrites.rbegin(); It != FRootWrites.rend(); ++It)
+      if (QObject *Target = It->Target) It->Property.write(Target, It->Old);
     // Freeing a parent frees its child controls too; the guarded pointers see that.
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete It->data();
+    if (FRoot->Name() != FRootName) FRoot->SetName(FRootName);
   }
 
   TLexer FLexer;
   TToken FToken;
   TComponent *FRoot;
   std::vector<QPointer<TComponent>> FCreated;
-  std::vector<QMetaProperty> FFields;
+  std::vector<TRootWrite> FRootWrites;
+  QString FRootName;
   std::vector<TReference> FReferences;
-  QSet<QString> FNames;
 };
 
 // Where the first byte lies that is not part of well-formed UTF-8 (a stray
@@ -419,15 +433,17 @@ qsizetype FirstInvalidUtf8(const QByteArray &Bytes) {
 void ReadComponentText(const QString &Text, TComponent *Root) { FormText::TReader(Text, Root).Read(); }
 
 void ReadComponentText(const QByteArray &Utf8, TComponent *Root) {
+  // A leading byte order mark is kept for the lexer, which takes one and refuses any other.
+  const auto Decode = [](QByteArrayView Bytes) -> QString {
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return Decoder.decode(Bytes);
+  };
   const qsizetype Bad = FormText::FirstInvalidUtf8(Utf8);
   if (Bad >= 0) {
-    // Line and column count as the lexer does: lines from 1, columns in UTF-16 units from 1.
-    const qsizetype LineStart = Utf8.lastIndexOf('\n', Bad) + 1;
-    const int Line = int(qMin<qsizetype>(Utf8.left(LineStart).count('\n') + 1, std::numeric_limits<int>::max()));
-    const qsizetype Column = QString::fromUtf8(Utf8.mid(LineStart, Bad - LineStart)).size() + 1;
-    FormText::Fail(Line, int(qMin<qsizetype>(Column, std::numeric_limits<int>::max())),
+    const FormText::TPosition At = FormText::TLexer::EndOf(Decode(QByteArrayView(Utf8).first(Bad)));
+    FormText::Fail(At.Line, At.Column,
                    QStringLiteral("invalid UTF-8 (byte 0x%1)")
                        .arg(QString::number(quint8(Utf8[Bad]), 16).toUpper().rightJustified(2, u'0')));
   }
-  ReadComponentText(QString::fromUtf8(Utf8), Root);
+  ReadComponentText(Decode(Utf8), Root);
 }

@@ -1,11 +1,15 @@
-# Installs the build into a fresh prefix, builds the consumer against it, once
-# with CMake and once from the pkg-config file alone, and runs both; then
-# builds the plain-Qt example from the prefix too.
+# Installs the build into a fresh prefix and uses it as a user would, with no
+# LD_LIBRARY_PATH: builds the consumers against it with CMake and the plain-Qt
+# one from the pkg-config file alone, runs them and the installed ORVEL, and
+# builds the plain-Qt example from the prefix too. What is installed must find
+# its own libraries through its run path.
 file(REMOVE_RECURSE ${WORK_DIR})
+unset(ENV{LD_LIBRARY_PATH})
+set(Prefix ${WORK_DIR}/prefix)
 
 # Runs the command after What, failing with "What failed" when it fails.
 function(step What)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE Result OUTPUT_VARIABLE Output)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE Result OUTPUT_VARIABLE Output ERROR_VARIABLE Output)
   message(STATUS "${Output}")
   if(Result)
     message(FATAL_ERROR "${What} failed: ${Result}")
@@ -19,15 +23,21 @@ endif()
 # Configures and builds the project in Source against the prefix, in Build.
 function(build_against_prefix Name Source Build)
   step("configuring the ${Name}" ${CMAKE_COMMAND} -S ${Source} -B ${Build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
-       -DCMAKE_CXX_FLAGS=${Flags} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+       -DCMAKE_CXX_FLAGS=${Flags} -DCMAKE_PREFIX_PATH=${Prefix})
   step("building the ${Name}" ${CMAKE_COMMAND} --build ${Build})
 endfunction()
 
-step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
-build_against_prefix(consumer ${SOURCE_DIR} ${WORK_DIR}/build)
+step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${Prefix})
+foreach(Internal HintLabels.h HintNames.h FormLexer.h FormValues.h)
+  if(EXISTS ${Prefix}/include/OrvelPanel/${Internal})
+    message(FATAL_ERROR "the internal header ${Internal} is installed")
+  endif()
+endforeach()
+build_against_prefix(consumers ${SOURCE_DIR} ${WORK_DIR}/build)
 step("the consumer" ${WORK_DIR}/build/consumer)
+step("the plain-Qt consumer" ${WORK_DIR}/build/qt-consumer)
 
-file(GLOB_RECURSE PcFile ${WORK_DIR}/prefix/*/orvelpanel.pc)
+file(GLOB_RECURSE PcFile ${Prefix}/*/orvelpanel.pc)
 if(NOT PcFile)
   message(FATAL_ERROR "the install has no orvelpanel.pc")
 endif()
@@ -38,17 +48,32 @@ execute_process(COMMAND ${PKG_CONFIG} --cflags --libs orvelpanel OUTPUT_VARIABLE
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE Result)
 execute_process(COMMAND ${PKG_CONFIG} --variable=libdir orvelpanel OUTPUT_VARIABLE Libdir
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(Result OR NOT Libdir MATCHES "^${WORK_DIR}/prefix/")
+if(Result OR NOT Libdir MATCHES "^${Prefix}/")
   message(FATAL_ERROR "pkg-config gives no flags under the prefix: ${PcFlags} (libdir ${Libdir})")
 endif()
 separate_arguments(PcFlags UNIX_COMMAND "${PcFlags}")
-step("building the consumer with pkg-config" ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/consumer-pc
-     ${SOURCE_DIR}/main.cpp ${PcFlags} -Wl,-rpath,${Libdir})
-step("the pkg-config consumer" ${WORK_DIR}/consumer-pc)
+# The program's run path names the prefix's library folder, as a user's would;
+# the libraries it needs in turn are found from there by their own.
+step("building the plain-Qt consumer with pkg-config" ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/qt-consumer-pc
+     -I${SOURCE_DIR}/own ${SOURCE_DIR}/qt.cpp ${PcFlags} -Wl,-rpath,${Libdir})
+step("the pkg-config consumer" ${WORK_DIR}/qt-consumer-pc)
+
+if(EXISTS ${Prefix}/bin/ORVEL)
+  step("the installed ORVEL" ${Prefix}/bin/ORVEL --version)
+endif()
 
 if(EXAMPLE_DIR)
-  if(DESIGNER_PLUGIN AND NOT EXISTS ${WORK_DIR}/prefix/${LIBDIR}/qt6/plugins/designer/${DESIGNER_PLUGIN})
-    message(FATAL_ERROR "the Designer plugin is not installed under ${LIBDIR}/qt6/plugins/designer")
+  if(DESIGNER_PLUGIN AND NOT EXISTS ${Prefix}/${PLUGIN_DIR}/${DESIGNER_PLUGIN})
+    message(FATAL_ERROR "the Designer plugin is not installed in ${PLUGIN_DIR}")
   endif()
   build_against_prefix(example ${EXAMPLE_DIR} ${WORK_DIR}/example)
+endif()
+
+# QUiLoader finds the installed plugin on QT_PLUGIN_PATH (the folder above
+# designer/), and the plugin finds the panel library by its run path.
+if(DESIGNER_PLUGIN)
+  build_against_prefix("QUiLoader check" ${UILOADER_DIR} ${WORK_DIR}/uiloader)
+  get_filename_component(PluginRoot ${Prefix}/${PLUGIN_DIR} DIRECTORY)
+  set(ENV{QT_PLUGIN_PATH} ${PluginRoot})
+  step("QUiLoader with the installed plugin" ${WORK_DIR}/uiloader/uiloader)
 endif()

@@ -1,6 +1,6 @@
 // A Qt program that uses the installed package the way a user would.
-#include "OrvelPnl.h"
-#include "StdCtrls.h"
+#include <OrvelPanel/OrvelPnl.h>
+#include <OrvelPanel/StdCtrls.h>
 
 #include <QApplication>
 #include <QImage>

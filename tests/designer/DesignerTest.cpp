@@ -1,6 +1,6 @@
 // The panel in Designer's forms: Fields.ui loaded through QUiLoader with the
 // built plugin, the same form compiled by uic, and forms with bad values.
-#include "OrvelPanel.h"
+#include <OrvelPanel/OrvelPanel.h>
 #include "ui_Fields.h"
 
 #include "TestSupport.h"

@@ -299,12 +299,14 @@ TEST(QtLayoutRoom, SizeHintAskedAtOnceHoldsTheRoom) {
   EXPECT_EQ(Labelled.minimumSizeHint(), Bare.minimumSizeHint() + QSize(60, 0));
 }
 
-// Fields that are not labelled (no label text, hidden, a window of their
-// own) take no room.
+// Fields that are not labelled (no label text, hidden, a QLabel's buddy in a
+// form layout, whose tool tip is then help) take no room: the form's own
+// labels stay where the form puts them.
 TEST(QtLayoutRoom, UnlabelledFieldsTakeNoRoom) {
   OrvelPanel Bare, Labelled;
   Labelled.setHintAsLabel(true);
   Labelled.setHintLabelWidth(60);
+  QList<QFormLayout *> Forms;
   for (OrvelPanel *Panel : {&Bare, &Labelled}) {
     auto *Top = new QHBoxLayout(Panel);
     Top->addWidget(new QLineEdit);
@@ -312,8 +314,22 @@ TEST(QtLayoutRoom, UnlabelledFieldsTakeNoRoom) {
     QLineEdit *Hidden = Field<QLineEdit>("Hidden:");
     Top->addWidget(Hidden);
     Hidden->hide();
+    auto *Form = new QFormLayout;
+    Form->setLabelAlignment(Qt::AlignRight);  // each label ends where the spacing starts
+    Top->addLayout(Form);
+    Form->addRow(QStringLiteral("&Name:"), Field<QLineEdit>("Enter your full name"));
+    Form->addRow(QStringLiteral("&Age:"), Field<QSpinBox>("In whole years"));
+    Forms << Form;
   }
+  Labelled.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Labelled));
   EXPECT_EQ(Labelled.sizeHint(), Bare.sizeHint());
+  for (int Row = 0; Row < 2; ++Row) {
+    QWidget *Label = Forms[1]->itemAt(Row, QFormLayout::LabelRole)->widget();
+    QWidget *Field = Forms[1]->itemAt(Row, QFormLayout::FieldRole)->widget();
+    EXPECT_FALSE(Labelled.isLabelled(Field)) << Row;
+    EXPECT_EQ(Field->x() - Label->geometry().right() - 1, Forms[1]->horizontalSpacing()) << Row;
+  }
 }
 
 // A dialog made with the panel as its parent is a window of its own, not a

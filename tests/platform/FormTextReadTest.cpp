@@ -3,6 +3,9 @@
 #include "FormTextTestClasses.h"
 #include "Forms.h"
 
+#include <QMetaProperty>
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -354,6 +357,272 @@ TEST_F(FormTextRead, ReportsEachSizeLimitAsAnError) {
       EXPECT_EQ(std::string(E.what()), Row.Message.toStdString());
     }
     EXPECT_EQ(Root->ComponentCount(), 0);
+  }
+}
+
+// ------------------------------------------------------------ a failed read changes nothing
+
+// A value as text that tells any two values apart: a component by name and
+// address, an event by its method, anything without a text form by its bytes.
+QString Shown(const QVariant &Value) {
+  const QMetaType Type = Value.metaType();
+  if (Type.flags() & QMetaType::PointerToQObject) {
+    const QObject *Object = *static_cast<QObject *const *>(Value.constData());
+    return Object ? Object->objectName() + QStringLiteral("@%1").arg(quintptr(Object), 0, 16) : QStringLiteral("nil");
+  }
+  if (Type == QMetaType::fromType<TNotifyEvent>()) return QString::fromLatin1(Value.value<TNotifyEvent>().Method());
+  if (Type == QMetaType::fromType<QStringList>()) return Value.toStringList().join(u'|');
+  if (Type == QMetaType::fromType<QString>()) return Value.toString();
+  return QString::fromLatin1(QByteArray(static_cast<const char *>(Value.constData()), Type.sizeOf()).toHex());
+}
+
+// Every property of Object, and of the objects it holds (its font), as "Path=value".
+void AddProperties(const QObject *Object, const QString &Prefix, QStringList &Out, int Depth = 0) {
+  const QMetaObject *Meta = Object->metaObject();
+  for (int I = QObject::staticMetaObject.propertyCount(); I < Meta->propertyCount(); ++I) {
+    const QMetaProperty Property = Meta->property(I);
+    const QVariant Value = Property.read(Object);
+    Out << Prefix + QString::fromLatin1(Property.name()) + u'=' + Shown(Value);
+    const QObject *Held = (Value.metaType().flags() & QMetaType::PointerToQObject)
+                              ? *static_cast<QObject *const *>(Value.constData())
+                              : nullptr;
+    if (Held && !qobject_cast<const TComponent *>(Held) && Depth < 3)
+      AddProperties(Held, Prefix + QString::fromLatin1(Property.name()) + u'.', Out, Depth + 1);
+  }
+}
+
+// What a program sees of a root: its properties, the components it owns and
+// the controls it holds (each by name and address, and theirs in turn), and
+// its stored form.
+QStringList StateOf(const TComponent *Root) {
+  QStringList Out;
+  AddProperties(Root, QString(), Out);
+  for (int I = 0; I < Root->ComponentCount(); ++I) {
+    const TComponent *Owned = Root->Components(I);
+    Out << QStringLiteral("owns %1@%2").arg(Owned->Name()).arg(quintptr(Owned), 0, 16);
+    AddProperties(Owned, Owned->Name() + u'.', Out);
+  }
+  if (const auto *Container = qobject_cast<const TWinControl *>(Root))
+    for (int I = 0; I < Container->ControlCount(); ++I)
+      Out << QStringLiteral("holds %1@%2").arg(Container->Controls(I)->Name()).arg(quintptr(Container->Controls(I)), 0, 16);
+  Out << WriteComponentText(Root).split(u'\n');
+  return Out;
+}
+
+struct TFailedRead {
+  const char *Name;
+  QByteArray Fault;  // the lines after the root's values and children
+  const char *Message;
+};
+
+void PrintTo(const TFailedRead &Row, std::ostream *Out) { *Out << Row.Name; }
+
+// A root that had a life before the read: a name, values, a field, a
+// control and a component of its own.
+class FormTextFailedRead : public FormTextRead, public ::testing::WithParamInterface<TFailedRead> {
+protected:
+  void SetUp() override {
+    FormTextRead::SetUp();
+    Root->SetName(QStringLiteral("Before1"));
+    Root->SetTitle(QStringLiteral("old"));
+    Root->SetBounds(1, 2, 300, 200);
+    Root->SetTag(7);
+    auto *Kept = new TFormTextProbe(Root.get());
+    Kept->SetName(QStringLiteral("Kept1"));
+    Kept->SetParent(Root.get());
+    Kept->SetText(QStringLiteral("kept"));
+    (new TFormTextPlain(Root.get()))->SetName(QStringLiteral("Plain0"));
+    Root->Probe1 = Kept;
+  }
+};
+
+// The root's values, a field, children with values and references of their
+// own, and more root values, then the fault from line 14.
+QByteArray FailingForm(const QByteArray &Fault) {
+  return "object Root1: TFormTextRoot\n"
+         "  Title = 'changed'\n"
+         "  Left = 40\n"
+         "  Width = 123\n"
+         "  object Probe1: TFormTextProbe\n"
+         "    Text = 'new'\n"
+         "    Buddy = Kept1\n"
+         "    object Inner1: TFormTextProbe\n"
+         "      Small = 3\n"
+         "    end\n"
+         "  end\n"
+         "  Tag = 99\n"
+         "  Hint = 'changed'\n" +
+         Fault + "end\n";
+}
+
+TEST_P(FormTextFailedRead, LeavesTheRootAsItWas) {
+  const QByteArray Text = FailingForm(GetParam().Fault);
+  const QStringList Before = StateOf(Root.get());
+  const auto ReadFails = [&](const auto &Input) {
+    try {
+      ReadComponentText(Input, Root.get());
+      ADD_FAILURE() << "read without error";
+    } catch (const EReadError &E) {
+      EXPECT_STREQ(E.what(), GetParam().Message);
+    }
+    EXPECT_EQ(StateOf(Root.get()).join(u'\n').toStdString(), Before.join(u'\n').toStdString());
+    EXPECT_EQ(TFormTextProbe::Live, 1);
+  };
+  ReadFails(Text);
+  const QString Decoded = QString::fromUtf8(Text);
+  if (Decoded.toUtf8() == Text) ReadFails(Decoded);
+  // And the root still reads a good form.
+  ReadComponentText(QStringLiteral("object Root1: TFormTextRoot\n  Title = 'next'\nend\n"), Root.get());
+  EXPECT_EQ(Root->Name(), QStringLiteral("Root1"));
+  EXPECT_EQ(Root->Title(), QStringLiteral("next"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormTextFailedRead,
+    ::testing::Values(TFailedRead{"unknown_property", "  Bogus = 1\n", "line 14, column 3: unknown property Bogus in TFormTextRoot"},
+                      TFailedRead{"bad_value", "  HelpContext = 'x'\n",
+                                  "line 14, column 17: a number expected for HelpContext, found a string"},
+                      TFailedRead{"unknown_class", "  object Thing1: TNoSuchThing\n  end\n",
+                                  "line 14, column 18: unknown class TNoSuchThing"},
+                      TFailedRead{"duplicate_name", "  object kept1: TFormTextPlain\n  end\n",
+                                  "line 14, column 10: duplicate component name kept1"},
+                      TFailedRead{"bad_utf8", "  Title = 'caf\xE9'\n", "line 14, column 15: invalid UTF-8 (byte 0xE9)"},
+                      TFailedRead{"unknown_reference", "  object Probe2: TFormTextProbe\n    Buddy = Nobody\n  end\n",
+                                  "line 15, column 13: unknown component Nobody"},
+                      TFailedRead{"missing_end", "  object Probe2: TFormTextProbe\n", "line 16, column 1: end expected, found end of text"}),
+    [](const ::testing::TestParamInfo<TFailedRead> &Info) { return std::string(Info.param.Name); });
+
+// A form's values that change others (its client size and its size) and
+// those of an object it holds (its font) go back as they were too.
+TEST(FormTextFailedForm, PutsBackValuesThatMovedOthersAndThoseOfItsFont) {
+  RegisterStandardClasses();
+  TForm Form(nullptr);
+  Form.SetName(QStringLiteral("Old1"));
+  Form.SetCaption(QStringLiteral("old"));
+  Form.SetClientWidth(250);
+  const QStringList Before = StateOf(&Form);
+  EXPECT_THROW(ReadComponentText(QStringLiteral("object Form1: TForm\n"
+                                                "  Caption = 'changed'\n"
+                                                "  ClientWidth = 400\n"
+                                                "  Font.Size = 20\n"
+                                                "  Font.Style = [fsBold]\n"
+                                                "  object Panel1: TPanel\n"
+                                                "    Align = alClient\n"
+                                                "  end\n"
+                                                "  ClientWidth = 500\n"
+                                                "  Color = clRed\n"
+                                                "  Bogus = 1\n"
+                                                "end\n"),
+                                 &Form),
+               EReadError);
+  EXPECT_EQ(StateOf(&Form).join(u'\n').toStdString(), Before.join(u'\n').toStdString());
+}
+
+// While a form is read, names are found through an index of the root's
+// components: it must follow every rename and every component freed.
+TEST(FormTextNameIndex, FollowsRenamesAndFreedComponentsWhileLoading) {
+  TComponent Root(nullptr);
+  auto *A = new TComponent(&Root);
+  A->SetName(QStringLiteral("Alpha"));
+  auto *B = new TComponent(&Root);
+  Root.SetLoading(true);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("ALPHA")), A);
+  B->SetName(QStringLiteral("Beta"));
+  A->SetName(QStringLiteral("Gamma"));
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("alpha")), nullptr);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("gamma")), A);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("beta")), B);
+  EXPECT_THROW(B->SetName(QStringLiteral("GAMMA")), EComponentError);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("beta")), B);
+  delete A;
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("Gamma")), nullptr);
+  B->SetName(QStringLiteral("Gamma"));
+  Root.SetLoading(false);
+  EXPECT_EQ(Root.FindComponent(QStringLiteral("gamma")), B);
+}
+
+// ------------------------------------------------------------ line endings and byte order marks
+
+struct TPlaced {
+  const char *Name;
+  const char *Text;  // with LF endings
+  const char *Message;
+};
+
+void PrintTo(const TPlaced &Row, std::ostream *Out) { *Out << Row.Name; }
+
+class FormTextLineEndings : public FormTextRead, public ::testing::WithParamInterface<TPlaced> {};
+
+// The same faulty form with LF, CR LF and CR endings, as text and as UTF-8
+// bytes: the same line and column.
+TEST_P(FormTextLineEndings, PlaceEveryErrorAlike) {
+  for (const char *Ending : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(QByteArray(Ending).toHex().toStdString());
+    const QByteArray Text = QByteArray(GetParam().Text).replace("\n", Ending);
+    for (const bool AsBytes : {false, true}) {
+      if (!AsBytes && QString::fromUtf8(Text).toUtf8() != Text) continue;  // no text holds bad UTF-8
+      try {
+        if (AsBytes)
+          ReadComponentText(Text, Root.get());
+        else
+          ReadComponentText(QString::fromUtf8(Text), Root.get());
+        ADD_FAILURE() << "read without error";
+      } catch (const EReadError &E) {
+        EXPECT_STREQ(E.what(), GetParam().Message) << (AsBytes ? "bytes" : "text");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormTextLineEndings,
+    ::testing::Values(
+        TPlaced{"unknown_property", "object Root1: TFormTextRoot\n  Title = 'a'\n  Bogus = 1\nend\n",
+                "line 3, column 3: unknown property Bogus in TFormTextRoot"},
+        TPlaced{"after_blank_lines", "object Root1: TFormTextRoot\n\n\n    Left = 'x'\nend\n",
+                "line 4, column 12: a number expected for Left, found a string"},
+        TPlaced{"string_ends_at_line_end", "object Root1: TFormTextRoot\n  Title = 'open\n  Left = 1\nend\n",
+                "line 2, column 11: unterminated string"},
+        TPlaced{"inside_binary_data",
+                "object Root1: TFormTextRoot\n  object Probe1: TFormTextProbe\n    Picture.Data = {\n      00FF\n      0G}\n",
+                "line 5, column 8: hexadecimal digit or '}' expected, found 'G'"},
+        TPlaced{"end_of_text", "object Root1: TFormTextRoot\n  object Probe1: TFormTextProbe\n  end\n",
+                "line 4, column 1: end expected, found end of text"},
+        TPlaced{"bad_utf8", "object Root1: TFormTextRoot\n  Title = 'a'\n  Hint = '\xC3'\nend\n",
+                "line 3, column 11: invalid UTF-8 (byte 0xC3)"}),
+    [](const ::testing::TestParamInfo<TPlaced> &Info) { return std::string(Info.param.Name); });
+
+// One byte order mark may open a form, and columns count from after it;
+// a second one, or one anywhere else, is refused where it is.
+TEST_F(FormTextRead, TakesOneByteOrderMarkAtTheStartAndRefusesAnyOther) {
+  const QByteArray Bom = "\xEF\xBB\xBF";
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    const char *Message;  // nullptr: reads
+  } Rows[] = {
+      {"one", Bom + "object Root1: TFormTextRoot\n  Title = 'x'\nend\n", nullptr},
+      {"one_then_error", Bom + "object Root1: TPanel\nend\n", "line 1, column 15: class TFormTextRoot expected, found TPanel"},
+      {"two", Bom + Bom + "object Root1: TFormTextRoot\nend\n", "line 1, column 1: unexpected character #65279"},
+      {"later_line", "object Root1: TFormTextRoot\n  " + Bom + "Title = 'x'\nend\n",
+       "line 2, column 3: unexpected character #65279"},
+  };
+  for (const auto &Row : Rows) {
+    for (const bool AsBytes : {false, true}) {
+      SCOPED_TRACE(std::string(Row.Name) + (AsBytes ? " bytes" : " text"));
+      try {
+        if (AsBytes)
+          ReadComponentText(Row.Bytes, Root.get());
+        else
+          ReadComponentText(QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(Row.Bytes),
+                            Root.get());
+        EXPECT_EQ(Row.Message, nullptr) << "read without error";
+        EXPECT_EQ(Root->Title(), QStringLiteral("x"));
+      } catch (const EReadError &E) {
+        ASSERT_NE(Row.Message, nullptr) << E.what();
+        EXPECT_STREQ(E.what(), Row.Message);
+      }
+    }
   }
 }
 

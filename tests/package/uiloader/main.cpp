@@ -1,5 +1,6 @@
 // Builds an OrvelPanel from a .ui form through QUiLoader, with nothing but Qt's
-// own plugin path: proof that the installed Designer plugin is found.
+// own plugin path (and QT_PLUGIN_PATH): proof that the installed Designer
+// plugin is found and loads.
 #include <QApplication>
 #include <QBuffer>
 #include <QUiLoader>
@@ -19,7 +20,10 @@ int main(int argc, char **argv) {
 <widget class="QWidget" name="Form"><widget class="OrvelPanel" name="panel">
 <property name="hintAsLabel"><bool>true</bool></property>
 <property name="hintLabelWidth"><number>95</number></property>
-</widget></widget></ui>)";
+<property name="hintLabelPosition"><enum>OrvelPanel::Above</enum></property>
+</widget></widget>
+<customwidgets><customwidget><class>OrvelPanel</class><extends>QFrame</extends>
+<header>OrvelPanel/OrvelPanel.h</header><container>1</container></customwidget></customwidgets></ui>)";
   QBuffer Buffer(&Form);
   Buffer.open(QIODevice::ReadOnly);
   QWidget *Root = Loader.load(&Buffer);
@@ -28,7 +32,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "the form gave no OrvelPanel: %s\n", qPrintable(Loader.errorString()));
     return 1;
   }
-  if (Panel->property("hintLabelWidth").toInt() != 95 || !Panel->property("hintAsLabel").toBool()) {
+  if (Panel->property("hintLabelWidth").toInt() != 95 || !Panel->property("hintAsLabel").toBool() ||
+      Panel->property("hintLabelPosition").toInt() != 2) {  // Above
     std::fprintf(stderr, "the panel did not take the form's properties\n");
     return 1;
   }

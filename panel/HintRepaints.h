@@ -1,0 +1,28 @@
+#pragma once
+// How a panel asks Qt to paint label bands again.
+
+#include "OrvelPanelExport.h"
+
+#include <QRect>
+
+class QWidget;
+
+// The band repaints of one panel. Qt keeps what waits to be painted as a
+// list of rectangles and joins each new one to all of them; bands of
+// different children never touch, so a relayout that asked for every child's
+// bands one by one would cost time quadratic in the children. After Cap bands
+// since the last paint, the whole panel is asked for once instead, and the
+// rest cost nothing until it has painted.
+class ORVEL_PANEL_EXPORT THintRepaints {
+public:
+  static constexpr int Cap = 32;
+
+  // A child's band went from Old to New; either may be empty.
+  void Moved(QWidget *Panel, const QRect &Old, const QRect &New);
+  void Band(QWidget *Panel, const QRect &Band);
+  // The panel painted, which empties what Qt held for it.
+  void Painted() { FAsked = 0; }
+
+private:
+  int FAsked = 0;
+};

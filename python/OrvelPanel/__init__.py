@@ -1,0 +1,10 @@
+"""OrvelPanel, a Qt frame that labels each of its child widgets.
+
+The class lives in the extension module OrvelPanel.OrvelPanel, the module
+PyQt6's uic derives from the include file OrvelPanel/OrvelPanel.h; it is
+re-exported here, so a program writes `from OrvelPanel import OrvelPanel`.
+"""
+
+from .OrvelPanel import OrvelPanel
+
+__all__ = ["OrvelPanel"]

@@ -1,0 +1,94 @@
+"""Every property of the panel, written by name and through its setter, read
+back both ways, with its NOTIFY signal once per change and never without one."""
+
+import pytest
+from PyQt6.QtCore import Qt
+
+from OrvelPanel import OrvelPanel
+
+Align = Qt.AlignmentFlag
+Position = OrvelPanel.LabelPosition
+Effect = OrvelPanel.TextEffect
+
+# name, default, a value by name, a value by setter, a value refused when written by name
+PROPERTIES = [
+    ("hintAsLabel", False, True, False, None),
+    ("hintLabelPosition", Position.Left, Position.Above, Position.Below, 7),
+    ("hintLabelAlignment", Align.AlignRight | Align.AlignVCenter, Align.AlignLeft | Align.AlignTop,
+     Align.AlignHCenter | Align.AlignBottom | Align.AlignAbsolute, Align.AlignLeft | Align.AlignRight),
+    ("hintLabelWidth", 0, 95, -4, None),
+    ("hintInterSpace", 2, 6, 0, None),
+    ("hintLabelEffect", Effect.Normal, Effect.Float3D, Effect.InsetHeavy, -1),
+    ("hintLabelAutoWidth", True, False, True, None),
+]
+
+
+def accessors(panel, name):
+    setter = getattr(panel, "set" + name[0].upper() + name[1:])
+    return getattr(panel, name), setter, getattr(panel, name + "Changed")
+
+
+@pytest.mark.parametrize("name, default, by_name, by_setter, refused", PROPERTIES, ids=[p[0] for p in PROPERTIES])
+def test_property_round_trip(app, name, default, by_name, by_setter, refused):
+    panel = OrvelPanel()
+    getter, setter, changed = accessors(panel, name)
+    heard = []
+    changed.connect(heard.append)
+    assert getter() == default
+    assert panel.property(name) == default
+
+    assert panel.setProperty(name, by_name)
+    assert getter() == by_name and panel.property(name) == by_name
+    assert heard == [by_name]
+    # The signal carries the Python type of the property.
+    assert type(heard[0]) is type(getter())
+
+    setter(by_setter)
+    assert getter() == by_setter and panel.property(name) == by_setter
+    assert heard == [by_name, by_setter]
+
+    # The same value again is no change.
+    setter(by_setter)
+    panel.setProperty(name, by_setter)
+    assert heard == [by_name, by_setter]
+
+    if refused is not None:
+        panel.setProperty(name, refused)
+        assert getter() == by_setter
+        assert heard == [by_name, by_setter]
+
+
+@pytest.mark.parametrize("setter, value", [
+    ("setHintLabelPosition", 2),
+    ("setHintLabelEffect", 5),
+    ("setHintLabelPosition", Effect.InsetLight),
+    ("setHintLabelEffect", Position.Below),
+    ("setHintLabelWidth", "95"),
+    ("setHintAsLabel", "yes"),
+])
+def test_setter_refuses_another_type(app, setter, value):
+    panel = OrvelPanel()
+    with pytest.raises(TypeError):
+        getattr(panel, setter)(value)
+
+
+@pytest.mark.parametrize("name", ["hintLabelWidth", "hintInterSpace"])
+def test_depths_are_held_at_16_bits(app, name):
+    panel = OrvelPanel()
+    getter, setter, changed = accessors(panel, name)
+    heard = []
+    changed.connect(heard.append)
+    setter(100000)
+    panel.setProperty(name, -100000)
+    assert heard == [32767, -32768]
+    assert getter() == -32768
+
+
+def test_enumerations_are_scoped_as_in_cpp(app):
+    assert [p.name for p in Position] == ["Left", "Right", "Above", "Below"]
+    assert [e.name for e in Effect] == ["Normal", "RaisedLight", "RaisedHeavy", "InsetLight", "InsetHeavy", "Float3D"]
+    assert [p.value for p in Position] == [0, 1, 2, 3]
+    assert [e.value for e in Effect] == [0, 1, 2, 3, 4, 5]
+    meta = OrvelPanel.staticMetaObject
+    names = [meta.property(i).name() for i in range(meta.propertyOffset(), meta.propertyCount())]
+    assert names == [p[0] for p in PROPERTIES]

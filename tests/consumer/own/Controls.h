@@ -1,0 +1,5 @@
+#pragma once
+// The program's own header, with a name the panel's toolkit also has for a
+// header: the program's include path must find this one.
+
+inline constexpr const char *OwnControls = "the program's own Controls.h";
