@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "HintLabels.h"
 #include "HintNames.h"
+#include "LabelAccessible.h"
 #include "HintRepaints.h"
 
 #include <QAbstractButton>
@@ -83,6 +84,8 @@ public:
   // Screen readers hear each labelled child by its label.
   void NameChild(QWidget *Child);
   void NameChildren();
+  // The label of a child as a screen reader hears it; empty when it has none.
+  QString HeardLabel(const QWidget *Child) const;
 
   // The canvas in the panel's font; outside a paint it measures on the screen.
   TCanvas *CanvasInFont() const;
@@ -126,6 +129,8 @@ public:
   };
   QHash<const QWidget *, TShortcut> Shortcuts;
   THintNames Names{[this] { NameChildren(); }};
+  THintLabelObjects LabelObjects{q, [this](const QWidget *Child) { return HeardLabel(Child); },
+                                 [this](const QWidget *Child) { return q->labelRect(Child); }};
   THintRepaints Repaints;
   struct TLayoutSpacing {
     QMargins Margins;
@@ -358,6 +363,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       break;
     case QEvent::Destroy:
       d->Names.Forget(Child);
+      d->LabelObjects.Forget(Child);
       if (Ours && isLabelled(Child)) Repaint(Child->geometry());
       d->OwnLabels.remove(Child);
       d->Buddies.remove(Child);
@@ -371,9 +377,14 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   return QFrame::eventFilter(watched, event);
 }
 
+QString OrvelPanelPrivate::HeardLabel(const QWidget *Child) const {
+  return q->isLabelled(Child) ? WithoutMnemonics(q->labelText(Child)) : QString();
+}
+
 void OrvelPanelPrivate::NameChild(QWidget *Child) {
-  if (Names.Concerns(Child))
-    Names.Name(Child, Child, q->isLabelled(Child) ? WithoutMnemonics(q->labelText(Child)) : QString());
+  if (!Names.Concerns(Child)) return;
+  Names.Name(Child, Child, HeardLabel(Child));
+  LabelObjects.Changed(Child);
 }
 
 TCanvas *OrvelPanelPrivate::CanvasInFont() const {

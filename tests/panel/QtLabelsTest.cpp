@@ -1,6 +1,6 @@
 // What the plain-Qt panel's labels say and do, as a QLabel would: where the
 // text comes from (hintLabel, the tool tip, a QLabel buddy instead), mnemonics
-// and Alt+letter, and the text's ink in its band.
+// and Alt+letter, bands that fit their labels, elided labels and lines.
 #include "OrvelPanel.h"
 
 #include "TestSupport.h"
@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QSpinBox>
 #include <QTest>
+#include <QScreen>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -300,5 +301,207 @@ TEST_F(OneField, MarkedLetterIsUnderlinedAsTheStyleShowsIt) {
     Panel.setStyle(nullptr);
   }
 }
+
+// The ink of the text in a band: the pixels there that are not the panel's
+// background, found on a render of the panel as it stands.
+QRect InkIn(const QImage &Image, const QRect &Band, const QColor &Background) {
+  QRect Ink;
+  for (int Y = std::max(Band.top(), 0); Y <= std::min(Band.bottom(), Image.height() - 1); ++Y)
+    for (int X = std::max(Band.left(), 0); X <= std::min(Band.right(), Image.width() - 1); ++X)
+      if (Image.pixel(X, Y) != Background.rgb()) Ink |= QRect(X, Y, 1, 1);
+  return Ink;
+}
+
+// The rows of ink in a band, as runs of rows with a gap between them.
+QList<QRect> InkLines(const QImage &Image, const QRect &Band, const QColor &Background) {
+  QList<QRect> Lines;
+  bool InLine = false;
+  for (int Y = Band.top(); Y <= Band.bottom(); ++Y) {
+    const QRect Row = InkIn(Image, QRect(Band.left(), Y, Band.width(), 1), Background);
+    if (Row.isEmpty()) {
+      InLine = false;
+      continue;
+    }
+    if (!InLine) Lines << QRect();
+    Lines.back() |= Row;
+    InLine = true;
+  }
+  return Lines;
+}
+
+struct TFitCase {
+  const char *Name;
+  QFont Font;
+  QString StyleSheet;  // the application's
+};
+void PrintTo(const TFitCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+const QStringList FitTexts{QStringLiteral("Zip:"), QStringLiteral("Street address, line 2:"), QStringLiteral("&Country:")};
+
+// A shown window with a panel of three fields in a column, labels on with
+// bands at least 40 pixels deep.
+class FittingLabels : public ::testing::TestWithParam<TFitCase> {
+protected:
+  FittingLabels() {
+    qApp->setStyleSheet(GetParam().StyleSheet);
+    Panel = new OrvelPanel(&Window);
+    new QVBoxLayout(&Window);
+    Window.layout()->addWidget(Panel);
+    auto *Fields = new QVBoxLayout(Panel);
+    for (const QString &Text : FitTexts) {
+      auto *Field = new QLineEdit;
+      Field->setToolTip(Text);
+      Fields->addWidget(Field);
+      Edits << Field;
+    }
+    Panel->setFont(GetParam().Font);
+    Panel->setHintAsLabel(true);
+    Panel->setHintLabelWidth(40);
+    Window.show();
+  }
+  ~FittingLabels() override { qApp->setStyleSheet(QString()); }
+
+  // Each label shows whole in its band, which meets no field, and what the
+  // window shows is what the panel paints.
+  void ExpectWhole(const char *When) {
+    for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+    const QImage Image = Grab(Panel);
+    const QColor Background = Panel->palette().color(Panel->backgroundRole());
+    const QFontMetrics Metrics(Panel->font());
+    for (QLineEdit *Field : Edits) {
+      const QString Text = Field->toolTip().remove(QLatin1Char('&'));
+      const QRect Band = Panel->labelRect(Field);
+      EXPECT_GE(Band.width(), 40) << When;
+      EXPECT_TRUE(Panel->contentsRect().contains(Band)) << When << " " << Text.toStdString();
+      for (QLineEdit *Other : Edits) EXPECT_FALSE(Band.intersects(Other->geometry())) << When << " " << Text.toStdString();
+      const QRect Ink = InkIn(Image, Band, Background);
+      EXPECT_NEAR(Ink.width(), Metrics.tightBoundingRect(Text).width(), 2) << When << " " << Text.toStdString();
+      EXPECT_LE(Ink.right(), Field->x() - Panel->hintInterSpace()) << When << " " << Text.toStdString();
+    }
+    const QImage Shown = Window.screen()->grabWindow(Window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Shown.copy(Panel->geometry()), Grab(Panel)) << When;
+  }
+
+  QWidget Window;
+  OrvelPanel *Panel;
+  QList<QLineEdit *> Edits;
+};
+
+// With hintLabelAutoWidth (the default) the bands are as deep as the widest
+// label, in any font, and follow a longer text, another font and the style.
+TEST_P(FittingLabels, BandsFitTheWidestLabel) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ExpectWhole("shown");
+  Edits[0]->setToolTip(QStringLiteral("Postal code or zip, for mail:"));
+  ExpectWhole("a longer label");
+  QFont Larger = Panel->font();
+  Larger.setPointSizeF(Larger.pointSizeF() * 1.3);
+  Panel->setFont(Larger);
+  ExpectWhole("a larger font");
+  Panel->setStyleSheet(QStringLiteral("OrvelPanel { font-size: 17pt; }"));
+  ExpectWhole("a style sheet on the panel");
+  Panel->setHintLabelPosition(OrvelPanel::Right);
+  for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+  for (QLineEdit *Field : Edits)
+    EXPECT_GE(Panel->labelRect(Field).width(),
+              QFontMetrics(Panel->font()).horizontalAdvance(Field->toolTip().remove(QLatin1Char('&'))));
+}
+
+QFont Points(int Size) { return QFont(QStringLiteral("Liberation Sans"), Size); }
+
+INSTANTIATE_TEST_SUITE_P(All, FittingLabels,
+                         ::testing::Values(TFitCase{"Font8pt", Points(8), QString()},
+                                           TFitCase{"Font12pt", Points(12), QString()},
+                                           TFitCase{"Font20pt", Points(20), QString()},
+                                           TFitCase{"StyleSheetFont", QFont(),
+                                                    QStringLiteral("QWidget { font-size: 15pt; }")}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+// With hintLabelAutoWidth off the bands keep their depth: a label too long
+// for its band is cut at its end with an ellipsis, pops up whole over its
+// field, and is heard whole.
+TEST_F(OneField, TooLongALabelIsElidedAtItsEnd) {
+  const QString Long = QStringLiteral("Street address, line 2:");
+  Panel.setHintLabelAutoWidth(false);
+  Panel.setHintLabelWidth(90);
+  Field->setToolTip(Long);
+  const QRect Band = Panel.labelRect(Field);
+  EXPECT_EQ(Band.width(), 90);
+  const QColor Background = Panel.palette().color(Panel.backgroundRole());
+  const QFontMetrics Metrics(Panel.font());
+  const int Room = 90 - Panel.hintInterSpace();
+  const QString Elided = Metrics.elidedText(Long, Qt::ElideRight, Room);
+  ASSERT_TRUE(Elided.endsWith(QChar(0x2026)));
+  const QRect Ink = InkIn(Grab(&Panel), Band, Background);
+  EXPECT_NEAR(Ink.width(), Metrics.tightBoundingRect(Elided).width(), 2);
+  // Its start is where a whole text would start: the label begins "Street".
+  EXPECT_NEAR(Ink.left(), Band.right() - Panel.hintInterSpace() - Metrics.horizontalAdvance(Elided) +
+                              Metrics.leftBearing(Elided.front()) + 1, 2);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  EXPECT_EQ(PopUp(Field), Qt::convertFromPlainText(Long));
+  {
+    TScreenReader Reader;
+    EXPECT_EQ(AccessibleName(Field), Long);
+  }
+  // A hintLabel cut short pops up whole, with the field's own tool tip after it.
+  Field->setProperty("hintLabel", Long);
+  Field->setToolTip(QStringLiteral("As on the envelope"));
+  EXPECT_EQ(PopUp(Field), Qt::convertFromPlainText(Long + QStringLiteral("\nAs on the envelope")));
+  // One that fits pops up nothing of its own.
+  Field->setProperty("hintLabel", QVariant());
+  Field->setToolTip(QStringLiteral("Zip:"));
+  EXPECT_TRUE(PopUp(Field).isEmpty());
+  // Auto width on: the band grows to fit, and nothing is cut.
+  Field->setToolTip(Long);
+  Panel.setHintLabelAutoWidth(true);
+  EXPECT_GT(Panel.labelRect(Field).width(), 90);
+  EXPECT_TRUE(PopUp(Field).isEmpty());
+}
+
+struct TLinesCase {
+  const char *Name;
+  Qt::Alignment Alignment;
+  OrvelPanel::LabelPosition Position;
+};
+void PrintTo(const TLinesCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class LabelLines : public OneField, public ::testing::WithParamInterface<TLinesCase> {};
+
+// A line break starts a new line; the lines are aligned together as the
+// alignment says, and a band that fits its label fits them all across (and
+// down, above or below the field).
+TEST_P(LabelLines, LineBreaksBreakTheLabel) {
+  const TLinesCase &Case = GetParam();
+  // Beside a field the band is as high as the field: one with room for two lines.
+  Panel.resize(320, 120);
+  Field->setGeometry(160, 50, 150, 44);
+  Panel.setHintLabelWidth(10);
+  Panel.setHintLabelPosition(Case.Position);
+  Panel.setHintLabelAlignment(Case.Alignment);
+  Field->setToolTip(QStringLiteral("Two\nlines, the second longer:"));
+  const QRect Band = Panel.labelRect(Field);
+  const QFontMetrics Metrics(Panel.font());
+  const QList<QRect> Lines = InkLines(Grab(&Panel), Band, Panel.palette().color(Panel.backgroundRole()));
+  ASSERT_EQ(Lines.size(), 2);
+  EXPECT_NEAR(Lines[0].width(), Metrics.tightBoundingRect(QStringLiteral("Two")).width(), 2);
+  EXPECT_NEAR(Lines[1].width(), Metrics.tightBoundingRect(QStringLiteral("lines, the second longer:")).width(), 2);
+  EXPECT_NEAR(Lines[1].top() - Lines[0].top(), Metrics.lineSpacing(), 2);
+  if (Case.Alignment & Qt::AlignRight)
+    EXPECT_NEAR(Lines[0].right(), Lines[1].right(), 2);
+  else if (Case.Alignment & Qt::AlignLeft)
+    EXPECT_NEAR(Lines[0].left(), Lines[1].left(), 2);
+  else
+    EXPECT_NEAR(Lines[0].center().x(), Lines[1].center().x(), 2);
+  if (Case.Position == OrvelPanel::Above) EXPECT_GE(Band.height(), 2 * Metrics.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LabelLines,
+    ::testing::Values(TLinesCase{"Right", Qt::AlignRight | Qt::AlignVCenter, OrvelPanel::Left},
+                      TLinesCase{"Left", Qt::AlignLeft | Qt::AlignTop, OrvelPanel::Left},
+                      TLinesCase{"Centred", Qt::AlignHCenter | Qt::AlignBottom, OrvelPanel::Left},
+                      TLinesCase{"AboveTheField", Qt::AlignLeft | Qt::AlignBottom, OrvelPanel::Above}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace
