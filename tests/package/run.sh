@@ -2,7 +2,8 @@
 # The Debian packages as a user gets them: built by scripts/package.sh, checked
 # by lintian, installed into this machine with apt-get, used by a CMake and a
 # pkg-config program, by QUiLoader (when the Designer plugin is built) and from
-# the desktop entry, then removed with dpkg -r without leaving a file.
+# the desktop entry, the reference manual looked for where Debian keeps Qt's,
+# then removed with dpkg -r without leaving a file.
 #   run.sh <work dir>
 # The machine is left as it was found, also when a step fails: every package
 # installed here is purged again on exit.
@@ -95,7 +96,8 @@ PACKAGE_BUILD_DIR=$WORK/build bash "$ROOT/scripts/package.sh" "$DEBS" || fail "s
 declare -A DEB
 for f in "$DEBS"/*.deb; do DEB[$(dpkg-deb -f "$f" Package)]=$f; done
 RUNTIME=liborvelpanel1 DEV=liborvelpanel-dev DEMO=orvel DESIGNER=orvelpanel-designer-plugin PYTHON=python3-orvelpanel
-expected="$DEMO $DEV $RUNTIME"
+DOC=liborvelpanel-doc
+expected="$DEMO $DEV $RUNTIME $DOC"
 [ -n "${DEB[$DESIGNER]:-}" ] && expected="$expected $DESIGNER"
 [ -n "${DEB[$PYTHON]:-}" ] && expected="$expected $PYTHON"
 [ "$(printf '%s\n' "${!DEB[@]}" | sort | xargs)" = "$(printf '%s\n' $expected | sort | xargs)" ] \
@@ -169,6 +171,24 @@ if [ -n "${DEB[$PYTHON]:-}" ]; then
     || fail "the Python address form did not run"
   identify "$WORK/python-form.png" >/dev/null || fail "the Python address form saved no picture"
 fi
+
+echo "== the reference manual where Debian keeps Qt's"
+[ "$(dpkg-deb -f "${DEB[$DOC]}" Architecture)" = all ] || fail "$DOC is not Architecture: all"
+QCH=/usr/share/qt6/doc/orvelpanel.qch
+HTML=/usr/share/doc/$DOC/html
+dpkg -L "$DOC" | grep -qxF "$QCH" || fail "$DOC does not install $QCH"
+cmp -s "$QCH" "$WORK/build/docs/manual/orvelpanel.qch" || fail "$QCH is not the help file the build made"
+for page in index.html classOrvelPanel.html classTOrvelPanel.html; do
+  grep -q '<title>' "$HTML/$page" 2>/dev/null || fail "no HTML page $HTML/$page"
+done
+# Every file a page links to or loads is there, jquery.js through Debian's libjs-jquery.
+broken=$(cd "$HTML" && grep -ho '\(href\|src\)="[^"#:]*["#]' ./*.html | sed 's/^[a-z]*="//; s/.$//' | sort -u |
+  while read -r f; do [ -z "$f" ] || [ -e "$f" ] || echo "$f"; done)
+[ -z "$broken" ] || fail "the installed HTML links to missing files: $broken"
+[ "$(readlink -f "$HTML/jquery.js")" = /usr/share/javascript/jquery/jquery.js ] \
+  || fail "$HTML/jquery.js is not Debian's jquery: $(ls -l "$HTML/jquery.js")"
+DOCBASE=$(dpkg -L "$DOC" | grep '^/usr/share/doc-base/') || fail "$DOC registers no document with doc-base"
+[ "$(sed -n 's/^Index: //p' "$DOCBASE")" = "$HTML/index.html" ] || fail "$DOCBASE indexes $(grep Index "$DOCBASE")"
 
 echo "== ORVEL from its desktop entry, in Xvfb"
 DESKTOP=$(dpkg -L "$DEMO" | grep '^/usr/share/applications/.*\.desktop$') || fail "$DEMO installs no desktop entry"
