@@ -54,6 +54,18 @@ constexpr TBand BandOf(TLabelPos Position, int CL, int CT, int CW, int CH, int W
   return {0, 0, 0, 0};
 }
 
+// Whether a text needs Qt's text layout: the single-line drawing would show
+// its line breaks or mnemonic marks as they are.
+bool NeedsLayout(const QString &Text, const THintTextOptions &Options) {
+  return (Options.Lines && Text.contains(QLatin1Char('\n'))) || (Options.Mnemonics && Text.contains(QLatin1Char('&')));
+}
+
+int TextFlags(const THintTextOptions &Options) {
+  int Flags = Options.Lines ? 0 : int(Qt::TextSingleLine);
+  if (Options.Mnemonics) Flags |= Options.Underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+  return Flags;
+}
+
 }  // namespace
 
 TLabelPlacement PlaceHintLabel(const TLabelGeometry &G) {
@@ -128,9 +140,42 @@ bool THintLabelPass::Shows(int Left, int Top, int Width, int Height) const {
 
 void THintLabelPass::Label(int Left, int Top, int Width, int Height, const QString &Text) {
   TCanvas *C = FCanvas;
+  if (NeedsLayout(Text, FOptions) || (FOptions.Elide && C->TextWidth(Text) > TextRoom(FStyle, Width)))
+    return LaidOutLabel(Left, Top, Width, Height, Text);
   const TSize Extent = C->TextExtent(Text);
   const TLabelPlacement P = PlaceLabel(FStyle, Left, Top, Width, Height, Extent.cx, Extent.cy);
   const TRect Band = Rect(P.L, P.T, P.R, P.B);
+  Copies(P.X0, P.Y0, [&](int X, int Y) { C->TextRect(Band, X, Y, Text); });
+}
+
+void THintLabelPass::LaidOutLabel(int Left, int Top, int Width, int Height, const QString &Text) {
+  TCanvas *C = FCanvas;
+  const int Flags = TextFlags(FOptions);
+  QString Shown = Text;
+  if (FOptions.Elide) {
+    const int Room = TextRoom(FStyle, Width);
+    QStringList Lines = FOptions.Lines ? Text.split(QLatin1Char('\n')) : QStringList{Text};
+    for (QString &Line : Lines) Line = C->ElidedText(Line, Room);
+    Shown = Lines.join(QLatin1Char('\n'));
+  }
+  const TSize Extent = C->TextExtent(Shown, Flags);
+  const TLabelPlacement P = PlaceLabel(FStyle, Left, Top, Width, Height, Extent.cx, Extent.cy);
+  const TRect Band = Rect(P.L, P.T, P.R, P.B);
+  // The block is as wide as its widest line: the others align inside it as
+  // the block does in the band. One line starts at the block's whole-pixel
+  // left, as a plain one does.
+  const bool OneLine = !Shown.contains(QLatin1Char('\n'));
+  const int Across = OneLine || FStyle.HPosition == thLeft ? Qt::AlignLeft
+                     : FStyle.HPosition == thCenter        ? Qt::AlignHCenter
+                                                           : Qt::AlignRight;
+  Copies(P.X0, P.Y0, [&](int X, int Y) {
+    C->TextRect(Band, Rect(X, Y, X + Extent.cx, Y + Extent.cy), Shown, Flags | Across | Qt::AlignAbsolute | Qt::AlignTop);
+  });
+}
+
+template <class TDraw>
+void THintLabelPass::Copies(int X0, int Y0, TDraw &&Draw) {
+  TCanvas *C = FCanvas;
   const TTextEffect &Effect = Effects[FStyle.Font3D < std::size(Effects) ? FStyle.Font3D : tfNormal];
   if (Effect.Transparent) C->Brush()->SetStyle(bsClear);
   for (int I = 0; I < Effect.Count; ++I) {
@@ -141,7 +186,17 @@ void THintLabelPass::Label(int Left, int Top, int Width, int Height, const QStri
       case TInk::Highlight: C->Font()->SetColor(FHighlight); break;
       case TInk::Shadow: C->Font()->SetColor(FShadow); break;
     }
-    C->TextRect(Band, P.X0 + Output.DX, P.Y0 + Output.DY, Text);
+    Draw(X0 + Output.DX, Y0 + Output.DY);
   }
   if (Effect.Transparent) C->Brush()->SetStyle(bsSolid);
+}
+
+TSize LabelExtent(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options) {
+  return NeedsLayout(Text, Options) ? Canvas->TextExtent(Text, TextFlags(Options)) : Canvas->TextExtent(Text);
+}
+
+int TextRoom(const THintLabelStyle &Style, int ChildWidth) {
+  // Beside the child the text keeps the inter-space from it (see PlaceHintLabel).
+  const bool Beside = Style.Position == tpLeft || Style.Position == tpRight;
+  return Beside ? Style.Width - std::max<int>(Style.InterSpace, 0) : ChildWidth;
 }

@@ -30,6 +30,21 @@ constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Va
 ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int Width, int Height,
                                               int TextWidth, int TextHeight);
 
+// How a pass lays out each label's text; all off, it is drawn as it is, on
+// one line.
+struct THintTextOptions {
+  bool Lines = false;      // a line break starts a new line; the lines align as one block
+  bool Mnemonics = false;  // '&' marks the next character as a mnemonic, "&&" is one '&'
+  bool Underline = false;  // the marked character is underlined
+  bool Elide = false;      // a line too long for its band ends in "…"
+};
+
+// The size of a label's text as a pass with these options draws it in the
+// canvas font (before any eliding): its widest line across, all its lines down.
+ORVEL_PANEL_EXPORT TSize LabelExtent(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options);
+// How wide a text may be to show whole in the band of a child this wide.
+ORVEL_PANEL_EXPORT int TextRoom(const THintLabelStyle &Style, int ChildWidth);
+
 // Draws the labels of one panel's children, in drawing order: for each child,
 // Shows, and Label for those it says show. Canvas is bound to the panel's
 // painter and to the part being painted (its PaintRegion), and holds the
@@ -49,8 +64,19 @@ public:
   // out by a negative depth.
   bool Shows(int Left, int Top, int Width, int Height) const;
   void Label(int Left, int Top, int Width, int Height, const QString &Text);
+  // How the texts are laid out from here on; by default as they are.
+  void SetTextOptions(const THintTextOptions &Options) { FOptions = Options; }
 
 private:
+  // A label whose text needs more than one plain line: its lines, mnemonics
+  // or an ellipsis.
+  void LaidOutLabel(int Left, int Top, int Width, int Height, const QString &Text);
+  // Draws the effect's copies in their inks, each by Draw(X, Y) at its offset
+  // from the text origin.
+  template <class TDraw>
+  void Copies(int X0, int Y0, TDraw &&Draw);
+
+  THintTextOptions FOptions;
   TCanvas *FCanvas;
   THintLabelStyle FStyle;
   TColor FSaved, FHighlight, FShadow;

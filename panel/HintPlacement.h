@@ -1,7 +1,9 @@
 #pragma once
-// The toolkit face's part of the label engine: the enumerations of
-// TOrvelPanel's properties, the settings that shape every label, and where a
-// child's label band goes, as a pure function over integers.
+/// \file HintPlacement.h
+/// The toolkit face's part of the label engine: the enumerations of
+/// TOrvelPanel's properties, the settings that shape every label, and where a
+/// child's label band goes, as a pure function over integers. OrvelPnl.h
+/// includes it.
 
 #include "OrvelPanelExport.h"
 

@@ -3,15 +3,23 @@
 #include "Graphics.h"
 #include "HintLabels.h"
 #include "HintNames.h"
+#include "LabelAccessible.h"
 #include "HintRepaints.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMargins>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSet>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -54,6 +62,9 @@ TLabelVPos VerticalOf(Qt::Alignment Alignment) {
   return Alignment & Qt::AlignBottom ? tvBottom : Alignment & Qt::AlignVCenter ? tvCenter : tvTop;
 }
 
+// The dynamic property that gives a child its label in place of its tool tip.
+constexpr char LabelProperty[] = "hintLabel";
+
 }  // namespace
 
 class OrvelPanelPrivate {
@@ -73,15 +84,53 @@ public:
   // Screen readers hear each labelled child by its label.
   void NameChild(QWidget *Child);
   void NameChildren();
+  // The label of a child as a screen reader hears it; empty when it has none.
+  QString HeardLabel(const QWidget *Child) const;
+
+  // The canvas in the panel's font; outside a paint it measures on the screen.
+  TCanvas *CanvasInFont() const;
+  // Labels have lines, mnemonics (underlined as the style shows them) and,
+  // in bands of a fixed depth, an ellipsis where they are too long.
+  THintTextOptions TextOptions() const;
+  // The depth of the bands: hintLabelWidth, or at least what the widest
+  // label beside the children (the tallest above or below them) needs.
+  int Depth() const;
+  // A label text or the set of labelled children changed: the depth is found
+  // again when next asked, and the room and the bands follow it soon after.
+  void TextsChanged();
+  // What follows from a child's label: its name, its mnemonic, the depth.
+  void ChildLabelChanged(QWidget *Child);
+  // A child that is a QLabel's buddy is labelled by that QLabel, not by the
+  // panel. QLabel tells nobody of a new buddy: this looks again (when the
+  // panel is polished or shown, and at each layout request).
+  void RecheckBuddies();
+  // Alt and the label's mnemonic focus the child, as for a QLabel's buddy.
+  void UpdateShortcut(QWidget *Child);
+  void ShortcutPressed(const QShortcutEvent *Event);
+  // Whether a child's label is cut short in its band.
+  bool Elided(const QWidget *Child) const;
 
   OrvelPanel *const q;
   bool HintAsLabel = false;
   bool AutoWidth = true;
   Qt::Alignment Alignment = Qt::AlignRight | Qt::AlignVCenter;
   THintLabelStyle Style;
-  // Created on the first paint: a panel that never paints costs no canvas.
-  std::unique_ptr<TCanvas> Canvas;
+  // Created on the first paint or measure: a panel that never paints costs no canvas.
+  mutable std::unique_ptr<TCanvas> Canvas;
+  mutable int KnownDepth = 0;
+  mutable bool DepthKnown = false;
+  int ShownDepth = -1;  // the depth the room and the bands were last given for
+  bool DepthCheckPending = false;
+  QSet<const QObject *> OwnLabels;  // children that have the hintLabel property
+  QSet<const QWidget *> Buddies;
+  struct TShortcut {
+    int Id;
+    QKeySequence Keys;
+  };
+  QHash<const QWidget *, TShortcut> Shortcuts;
   THintNames Names{[this] { NameChildren(); }};
+  THintLabelObjects LabelObjects{q, [this](const QWidget *Child) { return HeardLabel(Child); },
+                                 [this](const QWidget *Child) { return q->labelRect(Child); }};
   THintRepaints Repaints;
   struct TLayoutSpacing {
     QMargins Margins;
@@ -100,7 +149,8 @@ bool OrvelPanel::hintAsLabel() const { return d->HintAsLabel; }
 
 void OrvelPanel::setHintAsLabel(bool on) {
   if (!Store(d->HintAsLabel, on)) return;
-  d->NameChildren();
+  for (QObject *Object : children())
+    if (Object->isWidgetType()) d->ChildLabelChanged(static_cast<QWidget *>(Object));
   d->LabelsChanged();
   emit hintAsLabelChanged(on);
 }
@@ -155,11 +205,20 @@ void OrvelPanel::setHintLabelAutoWidth(bool on) {
   emit hintLabelAutoWidthChanged(on);
 }
 
-QString OrvelPanel::labelText(const QWidget *child) const { return child ? child->toolTip() : QString(); }
+QString OrvelPanel::labelText(const QWidget *child) const {
+  if (!child) return QString();
+  // The panel's children are known to have the property or not, without a
+  // look-up by name.
+  if (child->parentWidget() != this || d->OwnLabels.contains(child)) {
+    const QVariant Own = child->property(LabelProperty);
+    if (Own.isValid()) return Own.toString();
+  }
+  return child->toolTip();
+}
 
 bool OrvelPanel::isLabelled(const QWidget *child) const {
   return d->HintAsLabel && child && child->parentWidget() == this && !child->isWindow() &&
-         child->isVisibleTo(this) && !labelText(child).isEmpty();
+         child->isVisibleTo(this) && !d->Buddies.contains(child) && !labelText(child).isEmpty();
 }
 
 QRect OrvelPanel::labelRect(const QWidget *child) const {
@@ -176,6 +235,7 @@ QRect OrvelPanelPrivate::BandAt(const QRect &Geometry) const {
 
 THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
   THintLabelStyle Drawn = Style;
+  Drawn.Width = int16_t(Depth());
   if (q->layoutDirection() == Qt::RightToLeft) {
     Drawn.Position = Mirrored(Drawn.Position);
     if (!(Alignment & Qt::AlignAbsolute)) Drawn.HPosition = Mirrored(Drawn.HPosition);
@@ -194,17 +254,26 @@ QSize OrvelPanel::minimumSizeHint() const {
 }
 
 bool OrvelPanel::event(QEvent *event) {
-  // The layout has already acted on this request; a change of room makes it
-  // ask again.
-  if (event->type() == QEvent::LayoutRequest) d->UpdateLayoutRoom();
+  switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::Show: d->RecheckBuddies(); break;
+    // The layout has already acted on this request; a change of room makes it
+    // ask again.
+    case QEvent::LayoutRequest:
+      d->RecheckBuddies();
+      d->UpdateLayoutRoom();
+      break;
+    case QEvent::Shortcut: d->ShortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
+    default: break;
+  }
   return QFrame::event(event);
 }
 
 void OrvelPanel::changeEvent(QEvent *event) {
   switch (event->type()) {
     case QEvent::LayoutDirectionChange:
-    case QEvent::StyleChange: d->LabelsChanged(); break;
-    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange: d->LabelsChanged(); break;
     case QEvent::PaletteChange: update(); break;
     default: break;
   }
@@ -215,7 +284,10 @@ void OrvelPanel::childEvent(QChildEvent *event) {
   QObject *Child = event->child();
   if (Child->isWidgetType()) {
     switch (event->type()) {
-      case QEvent::ChildAdded: Child->installEventFilter(this); break;
+      case QEvent::ChildAdded:
+        Child->installEventFilter(this);
+        if (Child->property(LabelProperty).isValid()) d->OwnLabels.insert(Child);
+        break;
       case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
       // A child being freed is no widget any more by now: its band was
       // repainted when it was destroyed, and its name dealt with then or by
@@ -223,6 +295,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       case QEvent::ChildRemoved: {
         const auto *Widget = static_cast<QWidget *>(Child);
         if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
+        d->TextsChanged();
         break;
       }
       default: break;
@@ -255,19 +328,34 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
     // or hide(), which Qt announces with these two; its Show and Hide events
     // come as well whenever the panel or its window is shown or hidden, and
     // change no label.
+    case QEvent::DynamicPropertyChange:
+      if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() != LabelProperty) break;
+      if (Child->property(LabelProperty).isValid())
+        d->OwnLabels.insert(Child);
+      else
+        d->OwnLabels.remove(Child);
+      [[fallthrough]];
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::ToolTipChange:
       if (!Ours) break;
-      d->NameChild(Child);
+      d->ChildLabelChanged(Child);
       Repaint(Child->geometry());
       break;
     case QEvent::ToolTip:
-      // The label already says what the pop-up would.
-      if (isLabelled(Child)) return true;
+      if (!isLabelled(Child)) break;
+      // A label cut short shows whole in the pop-up; one that shows whole
+      // already says what the pop-up of its tool tip would.
+      if (d->Elided(Child)) {
+        QString Whole = WithoutMnemonics(labelText(Child));
+        if (d->OwnLabels.contains(Child) && !Child->toolTip().isEmpty()) Whole += QLatin1Char('\n') + Child->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), Qt::convertFromPlainText(Whole), Child);
+        return true;
+      }
+      if (!d->OwnLabels.contains(Child)) return true;
       break;
     case QEvent::ParentChange:
-      d->NameChild(Child);  // a child taken off the panel loses the name it gave
+      d->ChildLabelChanged(Child);  // a child taken off the panel loses the name and the mnemonic it gave
       if (Ours)
         Repaint(Child->geometry());
       else
@@ -275,15 +363,128 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       break;
     case QEvent::Destroy:
       d->Names.Forget(Child);
+      d->LabelObjects.Forget(Child);
       if (Ours && isLabelled(Child)) Repaint(Child->geometry());
+      d->OwnLabels.remove(Child);
+      d->Buddies.remove(Child);
+      if (const auto Shortcut = d->Shortcuts.constFind(Child); Shortcut != d->Shortcuts.cend()) {
+        releaseShortcut(Shortcut->Id);
+        d->Shortcuts.erase(Shortcut);
+      }
       break;
     default: break;
   }
   return QFrame::eventFilter(watched, event);
 }
 
+QString OrvelPanelPrivate::HeardLabel(const QWidget *Child) const {
+  return q->isLabelled(Child) ? WithoutMnemonics(q->labelText(Child)) : QString();
+}
+
 void OrvelPanelPrivate::NameChild(QWidget *Child) {
-  if (Names.Concerns(Child)) Names.Name(Child, Child, q->isLabelled(Child) ? q->labelText(Child) : QString());
+  if (!Names.Concerns(Child)) return;
+  Names.Name(Child, Child, HeardLabel(Child));
+  LabelObjects.Changed(Child);
+}
+
+TCanvas *OrvelPanelPrivate::CanvasInFont() const {
+  if (!Canvas) Canvas = std::make_unique<TCanvas>(nullptr);
+  TFont *Font = Canvas->Font();
+  if (!(Font->Handle() == q->font())) Font->Assign(q->font());
+  return Canvas.get();
+}
+
+THintTextOptions OrvelPanelPrivate::TextOptions() const {
+  THintTextOptions Options;
+  Options.Lines = Options.Mnemonics = true;
+  Options.Underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
+  Options.Elide = !AutoWidth;
+  return Options;
+}
+
+int OrvelPanelPrivate::Depth() const {
+  if (!AutoWidth) return Style.Width;
+  if (DepthKnown) return KnownDepth;
+  const bool Beside = Style.Position == tpLeft || Style.Position == tpRight;
+  const TCanvas *Measure = CanvasInFont();
+  const THintTextOptions Options = TextOptions();
+  qint64 Needed = Style.Width;
+  for (const QObject *Object : q->children()) {
+    if (!Object->isWidgetType() || !q->isLabelled(static_cast<const QWidget *>(Object))) continue;
+    const TSize Extent = LabelExtent(Measure, q->labelText(static_cast<const QWidget *>(Object)), Options);
+    Needed = std::max<qint64>(Needed, Beside ? qint64(Extent.cx) + std::max<int>(Style.InterSpace, 0) : Extent.cy);
+  }
+  KnownDepth = ClampTo16(Needed);
+  DepthKnown = true;
+  return KnownDepth;
+}
+
+void OrvelPanelPrivate::TextsChanged() {
+  DepthKnown = false;
+  if (!HintAsLabel || !AutoWidth || DepthCheckPending) return;
+  // Once for all the changes of one pass of the event loop: a form that sets
+  // the tool tips of its fields one by one measures them all once.
+  DepthCheckPending = true;
+  QMetaObject::invokeMethod(
+      q,
+      [this] {
+        DepthCheckPending = false;
+        if (Depth() == ShownDepth) return;
+        ShownDepth = Depth();
+        LabelsChanged();
+      },
+      Qt::QueuedConnection);
+}
+
+void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
+  NameChild(Child);
+  UpdateShortcut(Child);
+  TextsChanged();
+}
+
+void OrvelPanelPrivate::RecheckBuddies() {
+  QSet<const QWidget *> Found;
+  for (const QLabel *Label : q->window()->findChildren<QLabel *>())
+    if (const QWidget *Buddy = Label->buddy(); Buddy && Buddy->parentWidget() == q) Found.insert(Buddy);
+  if (Found == Buddies) return;
+  const QSet<const QWidget *> Changed = (Found - Buddies).unite(Buddies - Found);
+  Buddies = Found;
+  for (const QWidget *Child : Changed) ChildLabelChanged(const_cast<QWidget *>(Child));
+  LabelsChanged();
+}
+
+void OrvelPanelPrivate::UpdateShortcut(QWidget *Child) {
+  const QKeySequence Wanted = q->isLabelled(Child) ? QKeySequence::mnemonic(q->labelText(Child)) : QKeySequence();
+  const auto Held = Shortcuts.constFind(Child);
+  if (Held != Shortcuts.cend()) {
+    if (Held->Keys == Wanted) return;
+    q->releaseShortcut(Held->Id);
+    Shortcuts.erase(Held);
+  }
+  // In the window's context, as a QLabel's: panels side by side in one window
+  // each answer for their own children.
+  if (!Wanted.isEmpty()) Shortcuts.insert(Child, {q->grabShortcut(Wanted, Qt::WindowShortcut), Wanted});
+}
+
+void OrvelPanelPrivate::ShortcutPressed(const QShortcutEvent *Event) {
+  for (auto Held = Shortcuts.cbegin(); Held != Shortcuts.cend(); ++Held) {
+    if (Held->Id != Event->shortcutId()) continue;
+    // What QLabel does for its buddy.
+    auto *Child = const_cast<QWidget *>(Held.key());
+    if (Child->focusPolicy() != Qt::NoFocus) Child->setFocus(Qt::ShortcutFocusReason);
+    auto *Button = qobject_cast<QAbstractButton *>(Child);
+    if (Button && !Event->isAmbiguous())
+      Button->animateClick();
+    else
+      Child->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    return;
+  }
+}
+
+bool OrvelPanelPrivate::Elided(const QWidget *Child) const {
+  const THintTextOptions Options = TextOptions();
+  return Options.Elide &&
+         LabelExtent(CanvasInFont(), q->labelText(Child), Options).cx > TextRoom(DrawnStyle(), Child->width());
 }
 
 void OrvelPanelPrivate::NameChildren() {
@@ -292,6 +493,7 @@ void OrvelPanelPrivate::NameChildren() {
 }
 
 void OrvelPanelPrivate::LabelsChanged() {
+  DepthKnown = false;
   UpdateLayoutRoom();
   q->update();
 }
@@ -352,16 +554,15 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   d->Repaints.Painted();
   QFrame::paintEvent(event);
   if (!d->HintAsLabel) return;
-  if (!d->Canvas) d->Canvas = std::make_unique<TCanvas>(nullptr);
-  TCanvas *Canvas = d->Canvas.get();
+  TCanvas *Canvas = d->CanvasInFont();
   QPainter Painter(this);
   Canvas->BeginPaint(&Painter, event->region());
   TFont *Font = Canvas->Font();
-  if (!(Font->Handle() == font())) Font->Assign(font());
   const QPalette &Colors = palette();
   Font->SetColor(FromQColor(Colors.color(foregroundRole())));
   THintLabelPass Labels(Canvas, d->DrawnStyle(), FromQColor(Colors.color(backgroundRole())),
                         ColorToRGB(clBtnHighlight, Colors), ColorToRGB(clBtnShadow, Colors));
+  Labels.SetTextOptions(d->TextOptions());
   for (const QObject *Object : children()) {
     if (!Object->isWidgetType()) continue;
     const auto *Child = static_cast<const QWidget *>(Object);

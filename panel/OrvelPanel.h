@@ -66,6 +66,7 @@ public:
 
   /// Constructs a panel with the given \a parent. Labels are off until setHintAsLabel(true).
   explicit OrvelPanel(QWidget *parent = nullptr);
+  /// Destroys the panel and its children.
   ~OrvelPanel() override;
 
   /**
@@ -74,7 +75,9 @@ public:
    *
    * Default: \c false.
    */
+  /// The value of the hintAsLabel property.
   bool hintAsLabel() const;
+  /// Sets the hintAsLabel property to \a on.
   void setHintAsLabel(bool on);
 
   /**
@@ -85,7 +88,9 @@ public:
    * LabelPosition's is refused and the property keeps its value.
    * Default: OrvelPanel::Left.
    */
+  /// The value of the hintLabelPosition property.
   LabelPosition hintLabelPosition() const;
+  /// Sets the hintLabelPosition property to \a position.
   void setHintLabelPosition(LabelPosition position);
 
   /**
@@ -102,7 +107,9 @@ public:
    * is refused and the property keeps its value.
    * Default: Qt::AlignRight | Qt::AlignVCenter.
    */
+  /// The value of the hintLabelAlignment property.
   Qt::Alignment hintLabelAlignment() const;
+  /// Sets the hintLabelAlignment property to \a alignment.
   void setHintLabelAlignment(Qt::Alignment alignment);
 
   /**
@@ -113,7 +120,9 @@ public:
    * -32768..32767: a value past a limit stores the limit. A negative depth
    * draws no labels. Default: 0.
    */
+  /// The value of the hintLabelWidth property.
   int hintLabelWidth() const;
+  /// Sets the hintLabelWidth property to \a width.
   void setHintLabelWidth(int width);
 
   /**
@@ -122,7 +131,9 @@ public:
    *
    * Held at -32768..32767: a value past a limit stores the limit. Default: 2.
    */
+  /// The value of the hintInterSpace property.
   int hintInterSpace() const;
+  /// Sets the hintInterSpace property to \a space.
   void setHintInterSpace(int space);
 
   /**
@@ -133,7 +144,9 @@ public:
    * out from the panel's background. A value that is not one of TextEffect's
    * is refused and the property keeps its value. Default: OrvelPanel::Normal.
    */
+  /// The value of the hintLabelEffect property.
   TextEffect hintLabelEffect() const;
+  /// Sets the hintLabelEffect property to \a effect.
   void setHintLabelEffect(TextEffect effect);
 
   /**
@@ -146,7 +159,9 @@ public:
    * hintLabelWidth deep and a label too long for its band is elided at its
    * end. Default: \c true.
    */
+  /// The value of the hintLabelAutoWidth property.
   bool hintLabelAutoWidth() const;
+  /// Sets the hintLabelAutoWidth property to \a on.
   void setHintLabelAutoWidth(bool on);
 
   /// The label text of \a child as the panel reads it (its \c hintLabel
@@ -159,7 +174,9 @@ public:
   /// is labelled; an empty rectangle otherwise, or when the band is empty.
   QRect labelRect(const QWidget *child) const;
 
+  /// The size the panel wants: its layout's, or its children's bounds, with room for the labels.
   QSize sizeHint() const override;
+  /// The least size that shows every child and its label.
   QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
@@ -179,10 +196,15 @@ Q_SIGNALS:
   void hintLabelAutoWidthChanged(bool on);
 
 protected:
+  /// Follows the panel's own changes (style, font, palette, layout, direction) and child polishing.
   bool event(QEvent *event) override;
+  /// Follows what happens to a child (shown, hidden, moved, resized, retitled).
   bool eventFilter(QObject *watched, QEvent *event) override;
+  /// Follows the panel's font, palette, style and layout direction.
   void changeEvent(QEvent *event) override;
+  /// Starts and stops following a child as it is added or removed.
   void childEvent(QChildEvent *event) override;
+  /// Paints the frame, then the labels.
   void paintEvent(QPaintEvent *event) override;
 
 private:

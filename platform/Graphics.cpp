@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <climits>
@@ -279,6 +280,16 @@ void TPicture::SetData(const QByteArray &Value) {
   emit Changed();
 }
 
+QString WithoutMnemonics(const QString &Text) {
+  QString Heard;
+  Heard.reserve(Text.size());
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (Text[I] == QLatin1Char('&') && ++I == Text.size()) break;  // a mark at the end marks nothing
+    Heard += Text[I];
+  }
+  return Heard;
+}
+
 TCanvas::TCanvas(QObject *Parent) : TPersistent(Parent), FFont(new TFont(this)), FBrush(new TBrush(this)) {}
 
 namespace {
@@ -288,6 +299,45 @@ namespace {
 // a glyph, its position and the character again, and some fixed parts.
 qint64 WidthCost(const QString &Text) { return 64 + 2 * qint64(Text.size()); }
 qint64 LayoutCost(const QString &Text) { return 640 + 32 * qint64(Text.size()); }
+
+// A text longer than this is measured once and only the part of it that can
+// show is laid out; a label band holds a few dozen characters.
+constexpr qsizetype LongText = 4096;
+constexpr size_t LongTexts = 4;
+
+// Whether positions in Text can be had from the lengths of its pieces: one
+// direction and scripts whose glyphs are shaped within each grapheme, on one
+// line, so a run of graphemes cut from it lays out as it does in the whole.
+bool Cuttable(const QString &Text) {
+  for (const QChar C : Text) {
+    if (C == u'\n' || C == u'\r' || C == QChar(0x9c) || C == QChar::LineSeparator || C == QChar::ParagraphSeparator)
+      return false;
+    switch (C.direction()) {
+      case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirRLI:
+      case QChar::DirFSI: return false;
+      default: break;
+    }
+    switch (C.script()) {
+      case QChar::Script_Common: case QChar::Script_Inherited: case QChar::Script_Latin: case QChar::Script_Greek:
+      case QChar::Script_Cyrillic: case QChar::Script_Armenian: case QChar::Script_Han: case QChar::Script_Hiragana:
+      case QChar::Script_Katakana: case QChar::Script_Hangul: break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+// The grapheme boundary at or before (Forward: at or after) Index, looked for
+// among the characters around it only.
+qsizetype Boundary(const QString &Text, qsizetype Index, bool Forward) {
+  Index = std::clamp<qsizetype>(Index, 0, Text.size());
+  const qsizetype Start = std::max<qsizetype>(0, Index - 32), End = std::min(Text.size(), Index + 32);
+  QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, Text.constData() + Start, End - Start);
+  Finder.setPosition(Index - Start);
+  if (Finder.isAtBoundary()) return Index;
+  const qsizetype Found = Forward ? Finder.toNextBoundary() : Finder.toPreviousBoundary();
+  return Found < 0 ? Index : Start + Found;
+}
 
 // Bytes the caches may hold at most: a few hundred per entry would do for the
 // labels of a form; long texts get some room too, but not without end.
@@ -370,6 +420,7 @@ const QFontMetrics &TCanvas::Metrics() const {
     FMetrics.emplace(FPainter && FPainter->device() ? QFontMetrics(Font, FPainter->device()) : QFontMetrics(Font));
     FMetricsDevice = Device;
     ClearTextCache();
+    FLongTexts.clear();
     const QFontMetricsF Exact = FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
     FLayoutShift = FMetrics->ascent() - Exact.ascent();
     FPainterFontValid = false;
@@ -378,8 +429,69 @@ const QFontMetrics &TCanvas::Metrics() const {
   return *FMetrics;
 }
 
+TCanvas::TLongText *TCanvas::FindLongText(const QString &Text) const {
+  for (TLongText &L : FLongTexts)
+    if (L.Text.constData() == Text.constData() && L.Text.size() == Text.size()) return &L;
+  // Characters the string does not own could change under an entry.
+  if (!Text.data_ptr().isMutable() || !Cuttable(Text)) return nullptr;
+  const QFontMetrics &M = Metrics();
+  TLongText Made{Text, M.horizontalAdvance(Text), ExactMetrics().horizontalAdvance(Text)};
+  if (FLongTexts.size() < LongTexts) return &FLongTexts.emplace_back(std::move(Made));
+  TLongText &Replaced = FLongTexts[FNextLongText++ % LongTexts];
+  Replaced = std::move(Made);
+  return &Replaced;
+}
+
+QFontMetricsF TCanvas::ExactMetrics() const {
+  Metrics();
+  const QFont &Font = FMetricsFont;
+  return FPainter && FPainter->device() ? QFontMetricsF(Font, FPainter->device()) : QFontMetricsF(Font);
+}
+
+TCanvas::TLongText *TCanvas::LongTextPart(const QString &Text, qreal Left, qreal Right) const {
+  TLongText *L = FindLongText(Text);
+  if (!L) return nullptr;
+  const qsizetype N = Text.size();
+  if (L->Part && L->FromX <= Left && (L->To == N || L->ToX >= Right)) return L;
+  const QFontMetricsF F = ExactMetrics();
+  // Where a grapheme starts in the whole text: measured from the nearer end,
+  // each piece shaped alone as it is in the whole (the pair kerned across
+  // the cut counts once, in the piece before it).
+  const auto StartOf = [&](qsizetype I) -> qreal {
+    if (I <= 0) return 0;
+    if (I >= N) return L->Exact;
+    if (I > N / 2) return L->Exact - F.horizontalAdvance(Text.mid(I));
+    const qsizetype Next = Boundary(Text, I + 1, true);
+    return F.horizontalAdvance(Text.left(Next)) - F.horizontalAdvance(Text.mid(I, Next - I));
+  };
+  const qreal Average = std::max<qreal>(L->Exact / qreal(N), 1);
+  qsizetype From = Left <= 0 ? 0 : Boundary(Text, qsizetype(Left / Average), false);
+  qreal FromX = StartOf(From);
+  for (qsizetype Back = 16; From > 0 && FromX > Left; Back *= 2) {
+    From = Boundary(Text, From - Back - qsizetype((FromX - Left) / Average), false);
+    FromX = StartOf(From);
+  }
+  qsizetype To = From;
+  qreal ToX = FromX;
+  for (qsizetype More = 32; To < N && ToX < Right; More *= 2) {
+    To = Boundary(Text, From + More + qsizetype((Right - FromX) / Average), true);
+    ToX = To >= N ? L->Exact : FromX + F.horizontalAdvance(Text.mid(From, To - From));
+  }
+  QStaticText Part(Text.mid(From, To - From));
+  Part.setTextFormat(Qt::PlainText);  // never markup
+  Part.setPerformanceHint(QStaticText::AggressiveCaching);
+  L->From = From;
+  L->To = To;
+  L->FromX = FromX;
+  L->ToX = ToX;
+  L->Part = std::move(Part);
+  return L;
+}
+
 TSize TCanvas::TextExtent(const QString &Text) const {
   const QFontMetrics &M = Metrics();
+  if (Text.size() > LongText)
+    if (const TLongText *L = FindLongText(Text)) return {L->Width, M.height()};
   TTextEntry *Entry = FindText(Text);
   if (Entry && Entry->Width >= 0) return {Entry->Width, M.height()};
   const int Measured = M.horizontalAdvance(Text);
@@ -405,7 +517,35 @@ void TCanvas::DrawText(const TRect &Rect, const QString &Text, TAlignment Alignm
   ClippedText(Rect, Saturated(X), Rect.Top, Text, false);
 }
 
+TSize TCanvas::TextExtent(const QString &Text, int Flags) const {
+  // Each line as wide as the single-line measure has it, so a text placed by
+  // either measure lands on the same pixels.
+  const bool Marks = Flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+  const QStringList Lines = Flags & Qt::TextSingleLine ? QStringList{Text} : Text.split(QLatin1Char('\n'));
+  int Width = 0;
+  for (const QString &Line : Lines) Width = std::max(Width, TextWidth(Marks ? WithoutMnemonics(Line) : Line));
+  return {Width, Lines.size() == 1 ? Metrics().height() : Metrics().size(Flags, Text).height()};
+}
+
+QString TCanvas::ElidedText(const QString &Text, int Width) const {
+  return Metrics().elidedText(Text, Qt::ElideRight, Width, Qt::TextShowMnemonic);
+}
+
+void TCanvas::TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags) {
+  if (!FPainter || !RectVisible(Rect)) return;
+  Clipped(Rect, FBrush->Style() == bsSolid, [&] {
+    UseTextPen();
+    // Placed by its top-left as the single-line texts are; Rect clips.
+    FPainter->drawText(QRectF(ToQRect(Block)).translated(0, FLayoutShift), Flags | Qt::TextDontClip, Text);
+  });
+}
+
 void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque) {
+  Clipped(Rect, Opaque, [&] { DrawGlyphs(X, Y, Text, Rect); });
+}
+
+template <class TDraw>
+void TCanvas::Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw) {
   // Inside a paint the painter has no clip of its own (the paint's region is
   // the system clip, which always holds), so the rectangle can simply replace
   // and then drop it; otherwise it is intersected and the old clip restored.
@@ -413,7 +553,7 @@ void TCanvas::ClippedText(const TRect &Rect, int X, int Y, const QString &Text, 
   if (OwnClip) FPainter->save();
   FPainter->setClipRect(ToQRect(Rect), Qt::IntersectClip);
   if (Opaque) FPainter->fillRect(ToQRect(Rect), Resolved(FBrush->Color()));
-  DrawGlyphs(X, Y, Text);
+  Draw();
   if (OwnClip)
     FPainter->restore();
   else
@@ -463,12 +603,29 @@ void TCanvas::UsePainterFont() {
   FPainterFontValid = true;
 }
 
-void TCanvas::DrawGlyphs(int X, int Y, const QString &Text) {
+void TCanvas::UseTextPen() {
   Metrics();
   UsePainterFont();
   const QColor Color = Resolved(FFont->Color());
   if (FPainter->pen().color() != Color || FPainter->pen().style() != Qt::SolidLine) FPainter->setPen(Color);
+}
+
+void TCanvas::DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect) {
+  UseTextPen();
+  const QFontMetrics &M = Metrics();
   const QPointF TopLeft(X, Y + FLayoutShift);
+  if (Text.size() > LongText) {
+    // Glyphs reach some way past their advance (italics, overhangs): what is
+    // laid out runs well beyond the visible part on both sides.
+    const TRect Clip = ClipRect();
+    const qreal Margin = 2.0 * std::max(M.maxWidth(), M.height());
+    const qreal Left = qreal(std::max(Rect.Left, Clip.Left)) - X - Margin;
+    const qreal Right = qreal(std::min(Rect.Right, Clip.Right)) - X + Margin;
+    if (const TLongText *L = LongTextPart(Text, Left, Right)) {
+      FPainter->drawStaticText(TopLeft + QPointF(L->FromX, 0), *L->Part);
+      return;
+    }
+  }
   const TTextEntry *Known = FindText(Text);
   if (Known && Known->Layout) {
     FPainter->drawStaticText(TopLeft, *Known->Layout);

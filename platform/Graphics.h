@@ -184,6 +184,10 @@ private:
   QImage FImage;
 };
 
+// A text as read with its mnemonic marks left out: '&' marks the next
+// character, "&&" is one '&'.
+ORVEL_PLATFORM_EXPORT QString WithoutMnemonics(const QString &Text);
+
 // Draws on whatever QPainter is bound to it; outside a paint it only measures.
 class ORVEL_PLATFORM_EXPORT TCanvas : public TPersistent {
   Q_OBJECT
@@ -199,6 +203,15 @@ public:
   // Text with its top-left cell at (X, Y) in the font colour, clipped to Rect;
   // with a solid brush Rect is filled first, with a clear one only glyphs are drawn.
   void TextRect(const TRect &Rect, int X, int Y, const QString &Text);
+  // The same laid out by Qt's text flags (Qt::TextSingleLine or line breaks,
+  // Qt::TextShowMnemonic or Qt::TextHideMnemonic, a horizontal alignment):
+  // TextExtent gives the size of all its lines, mnemonic marks left out;
+  // TextRect draws the lines into Block, its first line's top at the block's,
+  // each aligned there by Flags.
+  TSize TextExtent(const QString &Text, int Flags) const;
+  void TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags);
+  // One line cut to Width with "…" at its end, mnemonic marks kept.
+  QString ElidedText(const QString &Text, int Width) const;
   // One line of text placed horizontally in Rect by Alignment, transparent, clipped to Rect.
   void DrawText(const TRect &Rect, const QString &Text, TAlignment Alignment);
   void FillRect(const TRect &Rect);
@@ -231,7 +244,33 @@ private:
   const QFontMetrics &Metrics() const;
   // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
   void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
-  void DrawGlyphs(int X, int Y, const QString &Text);
+  // Runs Draw clipped to Rect, which a solid fill covers first when Opaque.
+  template <class TDraw>
+  void Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw);
+  // The painter in the canvas font and the font colour.
+  void UseTextPen();
+  // Text at (X, Y); only what can reach Rect is laid out when the text is long.
+  void DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect);
+  // What the canvas remembers of a long text (a tool tip of a megabyte): its
+  // width, and the part of it last drawn, laid out. Found by the address of
+  // its characters, which the entry keeps alive, so a lookup does not read
+  // the text; a few of them, the oldest making way.
+  struct TLongText {
+    QString Text;
+    int Width = -1;     // as TextExtent gives it
+    qreal Exact = -1;   // the same unrounded: where the last glyph ends
+    qsizetype From = 0, To = 0;  // the part laid out, a run of whole graphemes
+    qreal FromX = 0, ToX = 0;    // where it starts and ends, from the text's origin
+    std::optional<QStaticText> Part;
+  };
+  // The entry of a long text, made (and measured) when new; nullptr when the
+  // text cannot be cut (see Cuttable) or does not own its characters.
+  TLongText *FindLongText(const QString &Text) const;
+  // Metrics() unrounded, on the same device.
+  QFontMetricsF ExactMetrics() const;
+  // The part of a long text that covers Left..Right from its origin (or all
+  // of it from there on), laid out; nullptr when the text cannot be kept.
+  TLongText *LongTextPart(const QString &Text, qreal Left, qreal Right) const;
   // What the canvas remembers of one text: its width once measured (-1 until
   // then) and its layout once drawn.
   struct TTextEntry {
@@ -280,6 +319,8 @@ private:
     QColor Shown;
   };
   std::vector<TResolvedColor> FResolved;  // this paint's system colours
+  mutable std::vector<TLongText> FLongTexts;
+  mutable size_t FNextLongText = 0;  // the one to replace next
   int FCacheLimit = 64;            // entries
   mutable qint64 FCacheBytes = 0;  // reckoned for all of them
 };

@@ -13,6 +13,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev
   python3 dpkg-dev file lintian desktop-file-utils appstream
+  abigail-tools doxygen qt6-documentation-tools
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-pyqtbuild pyqt6-dev-tools python3-pytest
 )
 

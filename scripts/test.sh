@@ -12,7 +12,8 @@ JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The shared build also builds the PyQt6 bindings and runs their pytest suite.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_BUILD_PYTHON=ON >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
@@ -20,7 +21,7 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 # kinds of library pass the suite on every run.
 echo "== build and test static, under ASan and UBSan, with the fuzz targets"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DBUILD_SHARED_LIBS=OFF -DORVEL_SANITIZE=ON -DORVEL_BUILD_FUZZ=ON -DORVEL_BUILD_BENCH=OFF >/dev/null
+  -DBUILD_SHARED_LIBS=OFF -DORVEL_SANITIZE=ON -DORVEL_BUILD_FUZZ=ON -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_PYTHON=OFF >/dev/null
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS"

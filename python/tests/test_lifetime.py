@@ -106,3 +106,18 @@ def test_python_subclass_paints_through_the_panel(app):
     panel.close()
     del panel
     gc.collect()
+
+
+def test_panel_met_again_through_a_base_pointer_is_an_orvel_panel(app):
+    window = QWidget()
+    panel = OrvelPanel(window)
+    panel.setObjectName("panel")
+    panel.setHintLabelWidth(42)
+    # Held by C++ alone, with no Python wrapper left.
+    sip.transferto(panel, None)
+    del panel
+    gc.collect()
+    found = window.findChild(QWidget, "panel")
+    assert type(found) is OrvelPanel
+    assert found.hintLabelWidth() == 42
+    sip.delete(window)

@@ -6,6 +6,8 @@ session bus, the X server and ORVEL, and clicks; this script only looks.
   atspi.py main            the main window and its three labelled fields
   atspi.py about           the About box: a modal dialog with its texts
   atspi.py font            the font dialog's lists, named by their labels
+  atspi.py address         the example address form: its combo box
+                           announced by the panel's label, and labelled by it
 Exits 1 with a message on the first thing that is wrong.
 """
 import sys
@@ -31,11 +33,11 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
-def application():
+def application(name=APP):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APP:
+        if app is not None and app.name == name:
             return app
     return None
 
@@ -52,9 +54,9 @@ def wait_for(what, find, seconds=10):
         time.sleep(0.1)
 
 
-def window(title):
+def window(title, app_name=APP):
     def find():
-        app = application()
+        app = application(app_name)
         if app is None:
             return None
         for i in range(app.childCount):
@@ -108,4 +110,37 @@ def check_font():
     print("font dialog lists:", ", ".join(names))
 
 
-{"main": check_main, "about": check_about, "font": check_font}[sys.argv[1]]()
+def related(node, relation_type):
+    """The objects node has the relation to."""
+    found = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == relation_type:
+            found += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return found
+
+
+def check_address():
+    frame = window("Address", "address-form")
+    boxes = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    if len(boxes) != 1:
+        fail("the address form has %d combo boxes, not 1" % len(boxes))
+    box = boxes[0]
+    # What a screen reader says on reaching it: its name, then its value.
+    if box.name != "Country:":
+        fail("the country box is announced as %s, not by its label" % described(box))
+    labels = related(box, pyatspi.RELATION_LABELLED_BY)
+    if [label.name for label in labels] != ["Country:"]:
+        fail("the country box is labelled by %s, not by one object named 'Country:'" % [described(l) for l in labels])
+    label = labels[0]
+    if label.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC):
+        fail("the country box's label is exposed as %s, not as a label" % described(label))
+    if [n.name for n in related(label, pyatspi.RELATION_LABEL_FOR)] != [box.name]:
+        fail("the label 'Country:' does not say it labels the country box")
+    extents = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if extents.width <= 0 or extents.height <= 0:
+        fail("the label 'Country:' has no place on the screen")
+    print("address form: combo box '%s' labelled by %s at %d,%d %dx%d" %
+          (box.name, described(label), extents.x, extents.y, extents.width, extents.height))
+
+
+{"main": check_main, "about": check_about, "font": check_font, "address": check_address}[sys.argv[1]]()

@@ -2,12 +2,14 @@
 # The real ORVEL heard through the AT-SPI bus, as a screen reader hears it:
 # a private D-Bus session bus (on which the accessibility bus starts), a
 # private X server, the screen reader flag set as Orca sets it, then ORVEL,
-# clicked with xdotool and read by atspi.py. All started and stopped here.
-#   atspi.sh <path to ORVEL>
+# clicked with xdotool and read by atspi.py; then, when given, the example
+# address form. All started and stopped here.
+#   atspi.sh <path to ORVEL> [<path to address-form>]
 # Skipped (code 77) only when at-spi2-core, python3-pyatspi, D-Bus or the X
 # tools are not installed (scripts/deps.sh installs them).
 set -uo pipefail
 ORVEL=$1
+EXAMPLE=${2:-}
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/x11.sh"
 source "$HERE/layout.sh"
@@ -17,7 +19,9 @@ PYTHON=/usr/bin/python3
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
 
 BUS_PID=""
+EXAMPLE_PID=""
 stop_bus() {
+  [ -n "$EXAMPLE_PID" ] && kill "$EXAMPLE_PID" 2>/dev/null
   # The accessibility bus and its registry were started for this bus: end them by their ids, then the bus.
   if [ -n "$BUS_PID" ]; then
     local child
@@ -62,3 +66,10 @@ wait_until 5 window_gone Font || fail "Escape left the font dialog open"
 click "$MAIN" $BUTTON_CLOSE
 wait_orvel_exit || fail "Close did not end ORVEL"
 echo "ORVEL ended with exit code $ORVEL_RC"
+
+if [ -n "$EXAMPLE" ]; then
+  "$EXAMPLE" >"$E2E_TMP/example.log" 2>&1 &
+  EXAMPLE_PID=$!
+  find_window Address >/dev/null || fail "the address form showed no window: $(cat "$E2E_TMP/example.log")"
+  "$PYTHON" "$HERE/atspi.py" address || exit 1
+fi

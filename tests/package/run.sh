@@ -94,9 +94,10 @@ PACKAGE_BUILD_DIR=$WORK/build bash "$ROOT/scripts/package.sh" "$DEBS" || fail "s
 
 declare -A DEB
 for f in "$DEBS"/*.deb; do DEB[$(dpkg-deb -f "$f" Package)]=$f; done
-RUNTIME=liborvelpanel1 DEV=liborvelpanel-dev DEMO=orvel DESIGNER=orvelpanel-designer-plugin
+RUNTIME=liborvelpanel1 DEV=liborvelpanel-dev DEMO=orvel DESIGNER=orvelpanel-designer-plugin PYTHON=python3-orvelpanel
 expected="$DEMO $DEV $RUNTIME"
-[ -n "${DEB[$DESIGNER]:-}" ] && expected="$DEMO $DEV $RUNTIME $DESIGNER"
+[ -n "${DEB[$DESIGNER]:-}" ] && expected="$expected $DESIGNER"
+[ -n "${DEB[$PYTHON]:-}" ] && expected="$expected $PYTHON"
 [ "$(printf '%s\n' "${!DEB[@]}" | sort | xargs)" = "$(printf '%s\n' $expected | sort | xargs)" ] \
   || fail "packages built: ${!DEB[*]}; expected: $expected"
 OURS=(${!DEB[@]})
@@ -155,6 +156,18 @@ if [ -n "${DEB[$DESIGNER]:-}" ]; then
   cmake -S "$HERE/uiloader" -B "$WORK/uiloader" -G Ninja >/dev/null || fail "configuring the QUiLoader check failed"
   cmake --build "$WORK/uiloader" >/dev/null || fail "building the QUiLoader check failed"
   "$WORK/uiloader/uiloader" || fail "QUiLoader did not build an OrvelPanel"
+fi
+
+if [ -n "${DEB[$PYTHON]:-}" ]; then
+  echo "== the PyQt6 bindings from Debian's Python"
+  dpkg-deb -f "${DEB[$PYTHON]}" Depends | grep -qF "$RUNTIME (= $(dpkg-deb -f "${DEB[$PYTHON]}" Version))" \
+    || fail "$PYTHON does not depend on $RUNTIME at its own version: $(dpkg-deb -f "${DEB[$PYTHON]}" Depends)"
+  where=$(env -u PYTHONPATH /usr/bin/python3 -c "from OrvelPanel import OrvelPanel; import OrvelPanel as p; print(p.__file__)") \
+    || fail "python3 -c 'from OrvelPanel import OrvelPanel' failed"
+  [ "$where" = /usr/lib/python3/dist-packages/OrvelPanel/__init__.py ] || fail "OrvelPanel was imported from $where"
+  env -u PYTHONPATH /usr/bin/python3 "$ROOT/examples/python/address_form.py" --screenshot "$WORK/python-form.png" \
+    || fail "the Python address form did not run"
+  identify "$WORK/python-form.png" >/dev/null || fail "the Python address form saved no picture"
 fi
 
 echo "== ORVEL from its desktop entry, in Xvfb"

@@ -24,6 +24,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -365,6 +366,49 @@ TEST_F(CanvasFixture, LongTextsAreDrawnButNotKeptWithoutBound) {
   // Laid out and kept, they would take some 40 MB.
   EXPECT_LT(HeapInUse() - std::min(Before, HeapInUse()), size_t(8) << 20);
 }
+
+struct TLongTextCase {
+  const char *Name;
+  QString Piece;  // repeated past the length from which only the visible part is laid out
+  double Shown;   // which part of the text shows: 0 its start, 1 its end
+  bool Italic;
+};
+void PrintTo(const TLongTextCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class LongTexts : public CanvasFixture, public ::testing::WithParamInterface<TLongTextCase> {};
+
+// A text far longer than its rectangle gives the pixels the whole text would,
+// wherever it is cut, and again when drawn elsewhere from what was kept.
+TEST_P(LongTexts, ShowWhatTheWholeTextWould) {
+  const TLongTextCase &Case = GetParam();
+  if (Case.Italic) Canvas.Font()->SetStyle(fsItalic);
+  QString Text;
+  for (int I = 0; Text.size() < 20000; ++I) Text += Case.Piece + QString::number(I);
+  const QRect Band(5, 5, 50, 20);
+  const int Width = Canvas.TextWidth(Text);
+  const int X = Band.left() - int(Case.Shown * (Width - Band.width()));
+  for (const int Moved : {0, -13, 7}) {
+    Image.fill(Qt::white);
+    QPainter P(&Image);
+    Canvas.BeginPaint(&P);
+    Canvas.Brush()->SetColor(clYellow);
+    Canvas.TextRect(Rect(5, 5, 55, 25), X + Moved, 6, Text);
+    Canvas.EndPaint();
+    P.end();
+    const QColor Yellow(255, 255, 0);
+    ASSERT_EQ(Image, Reference(X + Moved, 6, Text, Band, &Yellow)) << "moved by " << Moved;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LongTexts,
+    ::testing::Values(TLongTextCase{"Start", QStringLiteral("AVAWATo Ta fi ffl Wa.Yo "), 0, false},
+                      TLongTextCase{"Middle", QStringLiteral("AVAWATo Ta fi ffl Wa.Yo "), 0.5, false},
+                      TLongTextCase{"End", QStringLiteral("AVAWATo Ta fi ffl Wa.Yo "), 1, false},
+                      TLongTextCase{"ItalicMiddle", QStringLiteral("fjord Tyr AWAY "), 0.37, true},
+                      TLongTextCase{"MarksAndHan", QStringLiteral("e\u0301a\u0308\u6F22\u5B57 \u2603 "), 0.61, false},
+                      TLongTextCase{"RightToLeft", QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc "), 0.5, false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 // A control that notes what its paints were for.
 class TPaintProbe : public TCustomControl {

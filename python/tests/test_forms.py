@@ -1,0 +1,80 @@
+"""Designer's address form in Python, from the .ui file as it is: built at run
+time by uic.loadUi and compiled ahead by pyuic6; both make a real OrvelPanel."""
+
+import subprocess
+import sys
+
+import pytest
+from PyQt6 import uic
+from PyQt6.QtGui import QImage
+from PyQt6.QtTest import QTest
+from PyQt6.QtWidgets import QComboBox, QLineEdit, QSpinBox, QWidget
+
+from OrvelPanel import OrvelPanel
+from conftest import ADDRESS_FORM
+
+FIELDS = {"name": "Name:", "street": "Street:", "number": "Number:", "city": "City:", "country": "Country:"}
+
+
+def check_address_form(form, window=None):
+    """form holds the widgets by name; window is what shows them (form itself for loadUi)."""
+    window = window or form
+    panel = form.panel
+    assert type(panel) is OrvelPanel
+    assert (panel.hintAsLabel(), panel.hintLabelWidth(), panel.hintInterSpace()) == (True, 90, 6)
+    assert [type(getattr(form, n)) for n in FIELDS] == [QLineEdit, QLineEdit, QSpinBox, QLineEdit, QComboBox]
+    window.show()
+    assert QTest.qWaitForWindowExposed(window)
+    for name, label in FIELDS.items():
+        field = getattr(form, name)
+        assert field.parentWidget() is panel
+        assert panel.labelText(field) == label and panel.isLabelled(field), name
+        assert not panel.labelRect(field).isEmpty(), name
+    window.close()
+
+
+def test_load_ui_builds_the_panel(app):
+    check_address_form(uic.loadUi(str(ADDRESS_FORM)))
+
+
+# The module uic derives from the include file, for both spellings a form may have.
+@pytest.mark.parametrize("header", ["OrvelPanel/OrvelPanel.h", "OrvelPanel.h"])
+def test_load_ui_finds_the_module_from_the_header(app, tmp_path, header):
+    text = ADDRESS_FORM.read_text()
+    assert "<header>OrvelPanel/OrvelPanel.h</header>" in text
+    form = tmp_path / "form.ui"
+    form.write_text(text.replace("<header>OrvelPanel/OrvelPanel.h</header>", f"<header>{header}</header>"))
+    check_address_form(uic.loadUi(str(form)))
+
+
+def test_pyuic6_code_runs(app, tmp_path):
+    code = tmp_path / "ui_address_form.py"
+    subprocess.run([sys.executable, "-m", "PyQt6.uic.pyuic", str(ADDRESS_FORM), "-o", str(code)], check=True)
+    text = code.read_text()
+    assert "from OrvelPanel.OrvelPanel import OrvelPanel" in text
+    namespace = {}
+    exec(compile(text, str(code), "exec"), namespace)
+    window = QWidget()
+    form = namespace["Ui_AddressForm"]()
+    form.setupUi(window)
+    check_address_form(form, window)
+
+
+def test_example_shows_the_form(app, tmp_path):
+    example = ADDRESS_FORM.parents[1] / "python" / "address_form.py"
+    picture = tmp_path / "form.png"
+    subprocess.run([sys.executable, str(example), "--screenshot", str(picture)], check=True, timeout=60)
+    shown = QImage(str(picture))
+    form = uic.loadUi(str(ADDRESS_FORM))
+    form.show()
+    assert QTest.qWaitForWindowExposed(form)
+    assert shown.size() == form.size()
+    # Each field's label is drawn in its band (the example runs with its own
+    # font, so the ink is looked for, not compared).
+    panel = form.panel
+    background = panel.palette().color(panel.backgroundRole())
+    for name in FIELDS:
+        band = panel.labelRect(getattr(form, name)).translated(panel.pos())
+        assert any(shown.pixelColor(x, y) != background
+                   for y in range(band.top(), band.bottom() + 1) for x in range(band.left(), band.right() + 1)), name
+    form.close()

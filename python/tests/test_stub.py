@@ -1,0 +1,50 @@
+"""The .pyi stub installed beside the module names what the module has, with
+the enumerations' own types in the signatures, so an editor completes them."""
+
+import ast
+import pathlib
+
+from PyQt6.QtWidgets import QFrame
+
+import OrvelPanel as package
+from OrvelPanel import OrvelPanel
+
+# What OrvelPanel.h overrides of QFrame's.
+OVERRIDES = {"sizeHint", "minimumSizeHint", "event", "eventFilter", "changeEvent", "childEvent", "paintEvent"}
+
+
+def stub_class():
+    stub = pathlib.Path(package.__file__).with_name("OrvelPanel.pyi")
+    assert (stub.parent / "py.typed").is_file()
+    tree = ast.parse(stub.read_text())
+    [cls] = [node for node in tree.body if isinstance(node, ast.ClassDef) and node.name == "OrvelPanel"]
+    return cls
+
+
+def members(cls):
+    found = {}
+    for node in cls.body:
+        if isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+            found[node.name] = node
+        elif isinstance(node, ast.AnnAssign):
+            found[node.target.id] = node
+        elif isinstance(node, ast.Assign):
+            found.update((target.id, node) for target in node.targets)
+    return found
+
+
+def test_stub_names_every_member_of_the_class():
+    own = {name for name in vars(OrvelPanel) if not name.startswith("__") and not hasattr(QFrame, name)}
+    assert set(members(stub_class())) == own | OVERRIDES | {"__init__"}
+
+
+def test_stub_enumerations_and_signatures():
+    found = members(stub_class())
+    for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect):
+        assert set(members(found[enum.__name__])) == {value.name for value in enum}
+    signature = ast.unparse(found["setHintLabelPosition"].args)
+    assert signature == "self, position: 'OrvelPanel.LabelPosition'"
+    assert ast.unparse(found["hintLabelEffect"].returns) == "'OrvelPanel.TextEffect'"
+    assert ast.unparse(found["hintLabelAlignment"].returns) == "QtCore.Qt.AlignmentFlag"
+    assert ast.unparse(found["labelRect"].returns) == "QtCore.QRect"
+    assert "pyqtSignal" in ast.unparse(found["hintLabelWidthChanged"].annotation)
