@@ -34,6 +34,10 @@ void Measured(F &&Operation) {
 // Case 1, 2, 7, 8 or 9 (Kind: panel, form or bare; panel_nolabels for 7 and 8),
 // or case 3 (Kind: labels, base or floor);
 int ProfileRun(const char *Case, const char *Kind, int N);
+// A shown window: live ACTION (resize, hide, tooltip, type, scroll, show,
+// close) on KIND (panel, qtpanel, qtbox, qtgrid, form, bare), N fields:
+//   valgrind --tool=callgrind --collect-atstart=no orvel_bench --profile live-resize qtgrid 3000
+int ProfileLive(const char *Action, const char *Kind, int N);
 // case 5 (Kind: definition or code; N is not used).
 int ProfileMainForm(const char *Kind);
 // case 10 (Kind: references or plain; no N).

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSet>
 #include <QShortcutEvent>
@@ -22,6 +23,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -76,11 +80,21 @@ public:
   THintLabelStyle DrawnStyle() const;
   // The label band of a child with these bounds.
   QRect BandAt(const QRect &Geometry) const;
-  // Labels moved, appeared or went: repaint, and give a layout the room.
+  // Labels moved, appeared or went: repaint, and give the layouts the room.
   void LabelsChanged();
-  // A layout's margins and spacing as the program set them, plus the room
-  // the labels need; what was set last is kept to tell the two apart.
+  // The room a labelled field needs around it for its band (none when the
+  // band is turned inside out).
+  QMargins BandRoom() const;
+  // The room Child needs: BandRoom while it is labelled, else none.
+  QMargins RoomOf(const QWidget *Child) const;
+  // Gives each labelled field in the panel's layouts, at any depth, the room
+  // its band needs (see TRoomItem). Cheap when nothing is new: it runs on
+  // every layout request and size hint.
   void UpdateLayoutRoom();
+  // True when it changed an item or margin of Layout or of one inside it.
+  bool GiveRoom(QLayout *Layout);
+  // The room changed: every layout on the panel asks its items' sizes again.
+  void RoomChanged();
   // Screen readers hear each labelled child by its label.
   void NameChild(QWidget *Child);
   void NameChildren();
@@ -132,14 +146,88 @@ public:
   THintLabelObjects LabelObjects{q, [this](const QWidget *Child) { return HeardLabel(Child); },
                                  [this](const QWidget *Child) { return q->labelRect(Child); }};
   THintRepaints Repaints;
-  struct TLayoutSpacing {
-    QMargins Margins;
-    int Horizontal = -1, Vertical = -1;
-    friend bool operator==(const TLayoutSpacing &, const TLayoutSpacing &) = default;
+  // What the room items ask; cleared when the panel goes, as its layouts
+  // (and any item the program moved elsewhere) may outlive it.
+  const std::shared_ptr<const OrvelPanelPrivate *> Self = std::make_shared<const OrvelPanelPrivate *>(this);
+  // Layouts whose items cannot be replaced (a stack of pages, the program's
+  // own kinds) get the room in their margins instead: each side holds what
+  // the program set on it plus the room, and a side found different from
+  // what was applied last is the program's new value.
+  struct TMarginRoom {
+    QPointer<QLayout> Layout;
+    QMargins Program, Applied;
   };
-  const QLayout *RoomLayout = nullptr;  // the layout the two below describe
-  TLayoutSpacing ProgramSpacing, AppliedSpacing;
+  std::vector<TMarginRoom> MarginRooms;
+  bool GiveMarginRoom(QLayout *Layout, const QMargins &Room);
+
+  ~OrvelPanelPrivate() { *Self = nullptr; }
 };
+
+namespace {
+
+// Size plus room, held below the largest widget size; a size that already
+// means "no limit" stays as it is.
+int Grown(int Size, int Room) {
+  if (Size < 0 || Size >= QWIDGETSIZE_MAX) return Size;
+  return int(std::min<qint64>(qint64(Size) + Room, QWIDGETSIZE_MAX));
+}
+
+QSize Grown(const QSize &Size, const QMargins &Room) {
+  return QSize(Grown(Size.width(), Room.left() + Room.right()), Grown(Size.height(), Room.top() + Room.bottom()));
+}
+
+int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
+
+QRect Shrunk(const QRect &Rect, const QMargins &Room) {
+  return QRect(QPoint(Saturated(qint64(Rect.left()) + Room.left()), Saturated(qint64(Rect.top()) + Room.top())),
+               QPoint(Saturated(qint64(Rect.right()) - Room.right()),
+                      Saturated(qint64(Rect.bottom()) - Room.bottom())));
+}
+
+// A labelled field's place in a layout, grown by the room its band needs:
+// the layout makes room for this one field where it lies, at any depth, and
+// none of the program's margins or spacing is touched, so what the program
+// reads back from its layouts is always what it set. The field is laid out in
+// the place less the room; with labels off the room is none and the item is
+// the field's own. widget() is the field, so removeWidget, indexOf and
+// replaceWidget work on it as on any widget's item.
+class TRoomItem final : public QLayoutItem {
+public:
+  TRoomItem(std::shared_ptr<const OrvelPanelPrivate *> Panel, QWidget *Field, Qt::Alignment Alignment)
+      : QLayoutItem(Alignment), FPanel(std::move(Panel)), FField(Field) {}
+
+  QSize sizeHint() const override { return Grown(FField.sizeHint(), Room()); }
+  QSize minimumSize() const override { return Grown(FField.minimumSize(), Room()); }
+  QSize maximumSize() const override { return Grown(FField.maximumSize(), Room()); }
+  Qt::Orientations expandingDirections() const override { return FField.expandingDirections(); }
+  bool isEmpty() const override { return FField.isEmpty(); }
+  bool hasHeightForWidth() const override { return FField.hasHeightForWidth(); }
+  int heightForWidth(int Width) const override {
+    const QMargins R = Room();
+    return Grown(FField.heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
+  }
+  QSizePolicy::ControlTypes controlTypes() const override { return FField.controlTypes(); }
+  QWidget *widget() const override { return FField.widget(); }
+  void invalidate() override { FField.invalidate(); }
+  QRect geometry() const override { return FRect; }
+  void setGeometry(const QRect &Rect) override {
+    FRect = Rect;
+    FField.setAlignment(alignment());
+    FField.setGeometry(Shrunk(Rect, Room()));
+  }
+
+private:
+  QMargins Room() const {
+    const OrvelPanelPrivate *Panel = *FPanel;
+    return Panel ? Panel->RoomOf(FField.widget()) : QMargins();
+  }
+
+  const std::shared_ptr<const OrvelPanelPrivate *> FPanel;
+  QWidgetItem FField;
+  QRect FRect;
+};
+
+}  // namespace
 
 OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {}
 
@@ -440,6 +528,7 @@ void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
   NameChild(Child);
   UpdateShortcut(Child);
   TextsChanged();
+  RoomChanged();  // the child may have come to need room, or no longer
 }
 
 void OrvelPanelPrivate::RecheckBuddies() {
@@ -494,60 +583,111 @@ void OrvelPanelPrivate::NameChildren() {
 
 void OrvelPanelPrivate::LabelsChanged() {
   DepthKnown = false;
-  UpdateLayoutRoom();
+  RoomChanged();
   q->update();
 }
 
+QMargins OrvelPanelPrivate::BandRoom() const {
+  const int Size = 100;
+  const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
+  if (P.R <= P.L || P.B <= P.T) return {};
+  return QMargins(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
+}
+
+QMargins OrvelPanelPrivate::RoomOf(const QWidget *Child) const {
+  return q->isLabelled(Child) ? BandRoom() : QMargins();
+}
+
+namespace {
+
+// A layout keeps its items' sizes until told, and a nested one's change
+// does not tell the layouts around it: a size hint asked before the next
+// layout pass must already hold the new room.
+void InvalidateAll(QLayout *Layout) {
+  Layout->invalidate();
+  for (int I = 0; I < Layout->count(); ++I)
+    if (QLayout *Inner = Layout->itemAt(I)->layout()) InvalidateAll(Inner);
+}
+
+}  // namespace
+
 void OrvelPanelPrivate::UpdateLayoutRoom() {
-  QLayout *Layout = q->layout();
-  if (!Layout) {
-    RoomLayout = nullptr;
-    return;
-  }
-  // What the layout holds now; anything other than what was set last is the
-  // program's own choice.
+  std::erase_if(MarginRooms, [](const TMarginRoom &Room) { return !Room.Layout; });
+  if (QLayout *Layout = q->layout(); Layout && GiveRoom(Layout)) InvalidateAll(Layout);
+}
+
+bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
   auto *Box = qobject_cast<QBoxLayout *>(Layout);
   auto *Grid = qobject_cast<QGridLayout *>(Layout);
   auto *Form = qobject_cast<QFormLayout *>(Layout);
-  TLayoutSpacing Current{Layout->contentsMargins(), Layout->spacing(), Layout->spacing()};
-  if (Grid) Current = {Current.Margins, Grid->horizontalSpacing(), Grid->verticalSpacing()};
-  if (Form) Current = {Current.Margins, Form->horizontalSpacing(), Form->verticalSpacing()};
-  if (Layout != RoomLayout || !(Current == AppliedSpacing)) {
-    RoomLayout = Layout;
-    ProgramSpacing = Current;
-  }
-
-  // Margins stay where they are under right-to-left: the room goes on the
-  // side the bands are drawn on.
-  TLayoutSpacing Wanted = ProgramSpacing;
-  if (HintAsLabel) {
-    const int Size = 100;
-    const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
-    const QMargins Room(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
-    Wanted.Margins += Room;
-    Wanted.Horizontal = std::max(0, Wanted.Horizontal) + Room.left() + Room.right();
-    Wanted.Vertical = std::max(0, Wanted.Vertical) + Room.top() + Room.bottom();
-    // Other layouts have one spacing for both directions: a box's goes along
-    // its direction, any other's is taken as across. Kept as one value here
-    // too, so that the next look at the layout finds what was applied.
-    if (!Grid && !Form) {
-      const bool Across = !Box || Box->direction() == QBoxLayout::LeftToRight ||
-                          Box->direction() == QBoxLayout::RightToLeft;
-      Wanted.Horizontal = Wanted.Vertical = Across ? Wanted.Horizontal : Wanted.Vertical;
+  // The items to put in room items, last first: a grid or form re-adds an
+  // item at its end, which leaves the places before it as they were.
+  std::vector<int> New;
+  QMargins Room;
+  bool Changed = false;
+  for (int I = 0; I < Layout->count(); ++I) {
+    QLayoutItem *Item = Layout->itemAt(I);
+    if (QLayout *Inner = Item->layout()) {
+      Changed = GiveRoom(Inner) || Changed;
+    } else if (QWidget *Field = Item->widget(); Field && !dynamic_cast<TRoomItem *>(Item) && q->isLabelled(Field)) {
+      New.push_back(I);
+      Room = BandRoom();
     }
   }
-  AppliedSpacing = Wanted;
-  if (Current == Wanted) return;
-  Layout->setContentsMargins(Wanted.Margins);
-  if (Grid) {
-    Grid->setHorizontalSpacing(Wanted.Horizontal);
-    Grid->setVerticalSpacing(Wanted.Vertical);
-  } else if (Form) {
-    Form->setHorizontalSpacing(Wanted.Horizontal);
-    Form->setVerticalSpacing(Wanted.Vertical);
-  } else if (Current.Horizontal != Wanted.Horizontal) {
-    Layout->setSpacing(Wanted.Horizontal);
+  if (!Box && !Grid && !Form) return GiveMarginRoom(Layout, Room) || Changed;
+  for (auto I = New.rbegin(); I != New.rend(); ++I) {
+    QLayoutItem *Old = Layout->itemAt(*I);
+    auto *Item = new TRoomItem(Self, Old->widget(), Old->alignment());
+    if (Box) {
+      const int Stretch = Box->stretch(*I);
+      Box->takeAt(*I);
+      Box->insertItem(*I, Item);
+      Box->setStretch(*I, Stretch);
+    } else if (Grid) {
+      int Row, Column, Rows, Columns;
+      Grid->getItemPosition(*I, &Row, &Column, &Rows, &Columns);
+      Grid->takeAt(*I);
+      Grid->addItem(Item, Row, Column, Rows, Columns, Old->alignment());
+    } else {
+      int Row;
+      QFormLayout::ItemRole Role;
+      Form->getItemPosition(*I, &Row, &Role);
+      Form->takeAt(*I);
+      Form->setItem(Row, Role, Item);
+    }
+    delete Old;
   }
+  return Changed || !New.empty();
+}
+
+bool OrvelPanelPrivate::GiveMarginRoom(QLayout *Layout, const QMargins &Room) {
+  auto Found = std::find_if(MarginRooms.begin(), MarginRooms.end(),
+                            [Layout](const TMarginRoom &Known) { return Known.Layout == Layout; });
+  const QMargins Current = Layout->contentsMargins();
+  if (Found == MarginRooms.end()) {
+    if (Room.isNull()) return false;
+    Found = MarginRooms.insert(MarginRooms.end(), {Layout, Current, Current});
+  }
+  // Sides in the order left, top, right, bottom.
+  const auto Sides = [](const QMargins &M) { return std::array<int, 4>{M.left(), M.top(), M.right(), M.bottom()}; };
+  const std::array<int, 4> Now = Sides(Current), Applied = Sides(Found->Applied), Extra = Sides(Room);
+  std::array<int, 4> Program = Sides(Found->Program), Want;
+  for (size_t I = 0; I < 4; ++I) {
+    if (Now[I] != Applied[I]) Program[I] = Now[I];
+    Want[I] = Saturated(qint64(Program[I]) + Extra[I]);
+  }
+  Found->Program = QMargins(Program[0], Program[1], Program[2], Program[3]);
+  const QMargins Wanted(Want[0], Want[1], Want[2], Want[3]);
+  Found->Applied = Wanted;
+  if (Wanted == Current) return false;
+  Layout->setContentsMargins(Wanted);
+  return true;
+}
+
+void OrvelPanelPrivate::RoomChanged() {
+  UpdateLayoutRoom();
+  if (QLayout *Layout = q->layout()) InvalidateAll(Layout);
+  q->updateGeometry();
 }
 
 void OrvelPanel::paintEvent(QPaintEvent *event) {

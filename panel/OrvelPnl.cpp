@@ -5,6 +5,7 @@
 #include "HintNames.h"
 #include "HintRepaints.h"
 
+#include <QMetaEnum>
 #include <QWidget>
 
 namespace {
@@ -17,12 +18,58 @@ const bool Registered = [] {
 const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLiteral("\n\r\n\r") +
                           QStringLiteral("Copyright \u00A9 2026 the Orvel Panel authors");
 
+// The ordinal that an out-of-range write becomes: no enumeration here names
+// it, so the writers refuse it.
+constexpr quint8 NoValue = 0xFF;
+
+// Qt turns a number written to a one-byte enumeration property into its low
+// byte (258 into 2), before the writer could see it. These conversions into
+// the label enumerations keep every value that is not one of the
+// enumeration's out of range instead; from text they take a key as Qt does.
+template <class E>
+void ConvertIntoEnumeration(QMetaType From) {
+  QMetaType::registerConverterFunction(
+      [From](const void *Source, void *Target) {
+        const QMetaEnum Enum = QMetaEnum::fromType<E>();
+        bool Ok = false;
+        qint64 Number = -1;
+        if (From == QMetaType::fromType<QString>() || From == QMetaType::fromType<QByteArray>()) {
+          const QByteArray Key = From == QMetaType::fromType<QString>() ? static_cast<const QString *>(Source)->toUtf8()
+                                                                         : *static_cast<const QByteArray *>(Source);
+          Number = Enum.keyToValue(Key.constData(), &Ok);
+        }
+        if (!Ok && !QMetaType::convert(From, Source, QMetaType::fromType<qint64>(), &Number)) return false;
+        *static_cast<E *>(Target) = E(Number >= 0 && Number < NoValue && Enum.valueToKey(int(Number)) ? Number : NoValue);
+        return true;
+      },
+      From, QMetaType::fromType<E>());
+}
+
+template <class E>
+void ConvertIntoEnumeration() {
+  for (QMetaType From : {QMetaType::fromType<int>(), QMetaType::fromType<uint>(), QMetaType::fromType<qint64>(),
+                         QMetaType::fromType<quint64>(), QMetaType::fromType<short>(), QMetaType::fromType<ushort>(),
+                         QMetaType::fromType<long>(), QMetaType::fromType<ulong>(), QMetaType::fromType<double>(),
+                         QMetaType::fromType<float>(), QMetaType::fromType<QString>(),
+                         QMetaType::fromType<QByteArray>()})
+    ConvertIntoEnumeration<E>(From);
+}
+
 }  // namespace
 
 TOrvelPanel::TOrvelPanel(TComponent *AOwner)
     : TPanel(AOwner),
       FNames(std::make_unique<THintNames>([this] { NameChildren(); })),
-      FRepaints(std::make_unique<THintRepaints>()) {}
+      FRepaints(std::make_unique<THintRepaints>()) {
+  static const bool Converting = [] {
+    ConvertIntoEnumeration<TLabelPos>();
+    ConvertIntoEnumeration<TLabelVPos>();
+    ConvertIntoEnumeration<TLabelHPos>();
+    ConvertIntoEnumeration<TLabelFont3D>();
+    return true;
+  }();
+  Q_UNUSED(Converting);
+}
 
 TOrvelPanel::~TOrvelPanel() = default;
 

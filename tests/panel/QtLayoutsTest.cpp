@@ -1,0 +1,356 @@
+// The plain-Qt panel in the layouts programs build: box, grid and form
+// layouts nested in each other, at the size hint and larger, both
+// directions, small and large fonts; the program's margins and spacing kept
+// as it set them; no overflow from the largest values a .ui file can hold.
+#include "OrvelPanel.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+template <class T>
+T *Field(const char *Label) {
+  auto *Widget = new T;
+  Widget->setToolTip(QString::fromLatin1(Label));
+  return Widget;
+}
+
+// A form as programs write one: a field on its own, a row of a field beside
+// a grid of four, and a form layout whose first row has a real QLabel for an
+// unlabelled field, whose second a field labelled by the panel.
+struct TAddressForm {
+  explicit TAddressForm(OrvelPanel *Panel) {
+    Top = new QVBoxLayout(Panel);
+    Top->addWidget(Name = Field<QLineEdit>("Name:"));
+    Row = new QHBoxLayout;
+    Top->addLayout(Row);
+    Row->addWidget(Street = Field<QLineEdit>("Street:"));
+    Grid = new QGridLayout;
+    Row->addLayout(Grid);
+    Grid->addWidget(Zip = Field<QSpinBox>("Zip:"), 0, 0);
+    Grid->addWidget(City = Field<QLineEdit>("City:"), 0, 1);
+    Grid->addWidget(Country = Field<QComboBox>("Country:"), 1, 0, 1, 2);
+    Form = new QFormLayout;
+    Top->addLayout(Form);
+    Email = new QLineEdit;
+    Form->addRow(EmailLabel = new QLabel(QStringLiteral("Email:")), Email);
+    Form->addRow(Phone = Field<QLineEdit>("Phone:"));
+    static_cast<QComboBox *>(Country)->addItem(QStringLiteral("Denmark"));
+  }
+
+  QList<QWidget *> Labelled() const { return {Name, Street, Zip, City, Country, Phone}; }
+  QList<QLayout *> Layouts() const { return {Top, Row, Grid, Form}; }
+
+  QVBoxLayout *Top;
+  QHBoxLayout *Row;
+  QGridLayout *Grid;
+  QFormLayout *Form;
+  QWidget *Name, *Street, *Zip, *City, *Country, *Email, *Phone;
+  QLabel *EmailLabel;
+};
+
+// Each labelled field's band lies inside the panel and meets no other child
+// and no other band.
+void ExpectBandsClear(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where) {
+  const QList<QWidget *> Children = Panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  for (QWidget *Field : Labelled) {
+    const QRect Band = Panel->labelRect(Field);
+    const std::string Name = Field->toolTip().toStdString() + " " + Where;
+    ASSERT_FALSE(Band.isEmpty()) << Name;
+    EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Name;
+    for (QWidget *Other : Children)
+      EXPECT_FALSE(Other->isVisible() && Band.intersects(Other->geometry()))
+          << Name << " meets " << Other->metaObject()->className() << " " << Other->toolTip().toStdString();
+    for (QWidget *Other : Labelled)
+      EXPECT_TRUE(Other == Field || !Band.intersects(Panel->labelRect(Other)))
+          << Name << " meets the band of " << Other->toolTip().toStdString();
+  }
+}
+
+struct TFontCase {
+  const char *Name;
+  std::function<void(OrvelPanel *)> Apply;
+};
+
+const TFontCase Fonts[] = {
+    {"8pt", [](OrvelPanel *P) { P->setFont(QFont(QStringLiteral("DejaVu Sans"), 8)); }},
+    {"20pt", [](OrvelPanel *P) { P->setFont(QFont(QStringLiteral("DejaVu Sans"), 20)); }},
+    {"StyleSheet15pt", [](OrvelPanel *P) { P->setStyleSheet(QStringLiteral("* { font-size: 15pt; }")); }},
+};
+
+using TNestedCase = std::tuple<OrvelPanel::LabelPosition, Qt::LayoutDirection, int>;
+class NestedLayouts : public ::testing::TestWithParam<TNestedCase> {};
+
+TEST_P(NestedLayouts, BandsClearEveryFieldAndThePanelsEdge) {
+  const auto [Position, Direction, FontIndex] = GetParam();
+  OrvelPanel Panel;
+  Panel.setFrameShape(QFrame::Box);
+  Panel.setLayoutDirection(Direction);
+  Fonts[FontIndex].Apply(&Panel);
+  TAddressForm Form(&Panel);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(QFontMetrics(Panel.font()).horizontalAdvance(QStringLiteral("Country:")) + 8);
+  Panel.setHintLabelPosition(Position);
+  const QSize Hint = Panel.sizeHint();
+  Panel.resize(Hint);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Panel.size(), Hint);
+  ExpectBandsClear(&Panel, Form.Labelled(), "at the size hint");
+  Panel.resize(Hint * 3 / 2);
+  QCoreApplication::processEvents();
+  ExpectBandsClear(&Panel, Form.Labelled(), "at 1.5 times the size hint");
+  // The form's own label stays beside its field, as far as the form spaces it.
+  const int Gap = Direction == Qt::LeftToRight ? Form.Email->x() - Form.EmailLabel->geometry().right() - 1
+                                               : Form.EmailLabel->x() - Form.Email->geometry().right() - 1;
+  EXPECT_EQ(Gap, Form.Form->horizontalSpacing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NestedLayouts,
+    ::testing::Combine(::testing::Values(OrvelPanel::Left, OrvelPanel::Right, OrvelPanel::Above, OrvelPanel::Below),
+                       ::testing::Values(Qt::LeftToRight, Qt::RightToLeft), ::testing::Values(0, 1, 2)),
+    [](const auto &Info) {
+      return std::string(QMetaEnum::fromType<OrvelPanel::LabelPosition>().valueToKey(std::get<0>(Info.param))) +
+             (std::get<1>(Info.param) == Qt::RightToLeft ? "_rtl_" : "_") + Fonts[std::get<2>(Info.param)].Name;
+    });
+
+// What a program reads back from a layout, in one struct.
+struct TSpacing {
+  QMargins Margins;
+  int Horizontal, Vertical;
+  friend bool operator==(const TSpacing &, const TSpacing &) = default;
+};
+void PrintTo(const TSpacing &S, std::ostream *Out) {
+  *Out << "margins " << S.Margins.left() << "," << S.Margins.top() << "," << S.Margins.right() << ","
+       << S.Margins.bottom() << " spacing " << S.Horizontal << "," << S.Vertical;
+}
+
+TSpacing SpacingOf(const QLayout *Layout) {
+  if (auto *Grid = qobject_cast<const QGridLayout *>(Layout))
+    return {Grid->contentsMargins(), Grid->horizontalSpacing(), Grid->verticalSpacing()};
+  if (auto *Form = qobject_cast<const QFormLayout *>(Layout))
+    return {Form->contentsMargins(), Form->horizontalSpacing(), Form->verticalSpacing()};
+  return {Layout->contentsMargins(), Layout->spacing(), Layout->spacing()};
+}
+
+void SetSpacing(QLayout *Layout, const TSpacing &S) {
+  Layout->setContentsMargins(S.Margins);
+  if (auto *Grid = qobject_cast<QGridLayout *>(Layout)) {
+    Grid->setHorizontalSpacing(S.Horizontal);
+    Grid->setVerticalSpacing(S.Vertical);
+  } else if (auto *Form = qobject_cast<QFormLayout *>(Layout)) {
+    Form->setHorizontalSpacing(S.Horizontal);
+    Form->setVerticalSpacing(S.Vertical);
+  } else {
+    Layout->setSpacing(S.Horizontal);
+  }
+}
+
+// Lets the panel lay itself out as a shown window does, and asks its hints.
+void LayOut(OrvelPanel *Panel) {
+  Panel->sizeHint();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+struct TProgramCase {
+  const char *Name;
+  TSpacing Set;
+};
+void PrintTo(const TProgramCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ProgramSpacing : public ::testing::TestWithParam<TProgramCase> {};
+
+// Whatever the program sets on any of the panel's layouts, before labels go
+// on, while they are on, or after, reads back as it set it, and the labels
+// still get their room.
+TEST_P(ProgramSpacing, ReadsBackAsTheProgramSetIt) {
+  const TSpacing Set = GetParam().Set;
+  OrvelPanel Panel;
+  TAddressForm Form(&Panel);
+  Panel.setHintLabelWidth(70);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  for (QLayout *Layout : Form.Layouts()) {
+    const TSpacing Before = SpacingOf(Layout);
+    Panel.setHintAsLabel(true);
+    LayOut(&Panel);
+    EXPECT_EQ(SpacingOf(Layout), Before) << Layout->metaObject()->className();
+    SetSpacing(Layout, Set);
+    LayOut(&Panel);
+    EXPECT_EQ(SpacingOf(Layout), Set) << Layout->metaObject()->className();
+    Panel.setHintAsLabel(false);
+    LayOut(&Panel);
+    EXPECT_EQ(SpacingOf(Layout), Set) << Layout->metaObject()->className();
+    Panel.setHintAsLabel(true);
+    LayOut(&Panel);
+    EXPECT_EQ(SpacingOf(Layout), Set) << Layout->metaObject()->className();
+    ExpectBandsClear(&Panel, Form.Labelled(), Layout->metaObject()->className());
+    SetSpacing(Layout, Before);
+    Panel.setHintAsLabel(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ProgramSpacing,
+                         ::testing::Values(TProgramCase{"Small", {QMargins(1, 2, 3, 4), 10, 10}},
+                                           TProgramCase{"None", {QMargins(), 0, 0}}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The largest margins and spacing a .ui file can give, on a box and a form
+// inside it, read back as they are with labels on and off. (Qt's own grid
+// loops for ever on its size with them, and a shown window with them
+// does too: the panel's hints are what is asked here.)
+TEST(LargestProgramSpacing, ReadsBackAsItIs) {
+  OrvelPanel Panel;
+  auto *Top = new QVBoxLayout(&Panel);
+  Top->addWidget(Field<QLineEdit>("Name:"));
+  auto *Form = new QFormLayout;
+  Top->addLayout(Form);
+  Form->addRow(Field<QLineEdit>("Phone:"));
+  Form->addRow(QStringLiteral("Email:"), new QLineEdit);
+  const TSpacing Largest{QMargins(INT_MAX, INT_MAX, INT_MAX, INT_MAX), INT_MAX, INT_MAX};
+  for (QLayout *Layout : {static_cast<QLayout *>(Top), static_cast<QLayout *>(Form)}) SetSpacing(Layout, Largest);
+  Panel.setHintLabelWidth(32767);
+  Panel.setHintInterSpace(32767);
+  for (OrvelPanel::LabelPosition Position : {OrvelPanel::Left, OrvelPanel::Below}) {
+    Panel.setHintLabelPosition(Position);
+    for (bool On : {true, false}) {
+      Panel.setHintAsLabel(On);
+      LayOut(&Panel);
+      Panel.minimumSizeHint();
+      EXPECT_EQ(SpacingOf(Top), Largest) << On;
+      EXPECT_EQ(SpacingOf(Form), Largest) << On;
+    }
+  }
+}
+
+// A layout whose items the panel cannot give room one by one (a stack of
+// pages) gets it in its margins: a side the program sets while labels are on
+// is the program's from then on, and labels off give back exactly what it
+// set, up to the largest margins.
+TEST(ProgramSpacingOfAStack, SidesSetWhileLabelledAreTheProgramsOwn) {
+  for (const int Set : {11, INT_MAX}) {
+    OrvelPanel Panel;
+    auto *Stack = new QStackedLayout(&Panel);
+    Stack->addWidget(Field<QLineEdit>("Name:"));
+    Stack->setContentsMargins(5, 5, 5, 5);
+    Panel.setHintAsLabel(true);
+    Panel.setHintLabelWidth(80);
+    LayOut(&Panel);
+    EXPECT_EQ(Stack->contentsMargins(), QMargins(85, 5, 5, 5));
+    Stack->setContentsMargins(Set, 7, 5, 5);
+    LayOut(&Panel);
+    EXPECT_EQ(Stack->contentsMargins(), QMargins(Set == INT_MAX ? INT_MAX : Set + 80, 7, 5, 5));
+    Panel.setHintAsLabel(false);
+    LayOut(&Panel);
+    EXPECT_EQ(Stack->contentsMargins(), QMargins(Set, 7, 5, 5));
+  }
+}
+
+// A box laid out right to left still puts its fields side by side: each
+// gets its room across, none down.
+TEST(QtLayoutRoom, RightToLeftBoxGetsRoomAcross) {
+  OrvelPanel Panel;
+  auto *Box = new QBoxLayout(QBoxLayout::RightToLeft, &Panel);
+  QLineEdit *First = Field<QLineEdit>("First:"), *Second = Field<QLineEdit>("Second:");
+  Box->addWidget(First);
+  Box->addWidget(Second);
+  const QSize Bare = Panel.sizeHint();
+  Panel.setHintLabelWidth(80);
+  Panel.setHintAsLabel(true);
+  EXPECT_EQ(Panel.sizeHint(), Bare + QSize(2 * 80, 0));
+  Panel.resize(Panel.sizeHint());
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  ExpectBandsClear(&Panel, {First, Second}, "right to left");
+}
+
+// The size hint asked as soon as the layouts are built, before any event
+// runs, already holds the room, for a field at any depth.
+TEST(QtLayoutRoom, SizeHintAskedAtOnceHoldsTheRoom) {
+  OrvelPanel Bare, Labelled;
+  Labelled.setHintAsLabel(true);
+  Labelled.setHintLabelWidth(60);
+  for (OrvelPanel *Panel : {&Bare, &Labelled}) {
+    auto *Top = new QVBoxLayout(Panel);
+    auto *Row = new QHBoxLayout;
+    Top->addLayout(Row);
+    Row->addWidget(Field<QLineEdit>("Deep:"));
+  }
+  EXPECT_EQ(Labelled.sizeHint(), Bare.sizeHint() + QSize(60, 0));
+  EXPECT_EQ(Labelled.minimumSizeHint(), Bare.minimumSizeHint() + QSize(60, 0));
+}
+
+// Fields that are not labelled (no label text, hidden, a QLabel's buddy in a
+// form layout, whose tool tip is then help) take no room: the form's own
+// labels stay where the form puts them.
+TEST(QtLayoutRoom, UnlabelledFieldsTakeNoRoom) {
+  OrvelPanel Bare, Labelled;
+  Labelled.setHintAsLabel(true);
+  Labelled.setHintLabelWidth(60);
+  QList<QFormLayout *> Forms;
+  for (OrvelPanel *Panel : {&Bare, &Labelled}) {
+    auto *Top = new QHBoxLayout(Panel);
+    Top->addWidget(new QLineEdit);
+    Top->addWidget(new QCheckBox(QStringLiteral("Subscribe")));
+    QLineEdit *Hidden = Field<QLineEdit>("Hidden:");
+    Top->addWidget(Hidden);
+    Hidden->hide();
+    auto *Form = new QFormLayout;
+    Form->setLabelAlignment(Qt::AlignRight);  // each label ends where the spacing starts
+    Top->addLayout(Form);
+    Form->addRow(QStringLiteral("&Name:"), Field<QLineEdit>("Enter your full name"));
+    Form->addRow(QStringLiteral("&Age:"), Field<QSpinBox>("In whole years"));
+    Forms << Form;
+  }
+  Labelled.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Labelled));
+  EXPECT_EQ(Labelled.sizeHint(), Bare.sizeHint());
+  for (int Row = 0; Row < 2; ++Row) {
+    QWidget *Label = Forms[1]->itemAt(Row, QFormLayout::LabelRole)->widget();
+    QWidget *Field = Forms[1]->itemAt(Row, QFormLayout::FieldRole)->widget();
+    EXPECT_FALSE(Labelled.isLabelled(Field)) << Row;
+    EXPECT_EQ(Field->x() - Label->geometry().right() - 1, Forms[1]->horizontalSpacing()) << Row;
+  }
+}
+
+// A dialog made with the panel as its parent is a window of its own, not a
+// field: it has no label, whatever its tool tip.
+TEST(QtLayoutRoom, ChildWindowIsNotLabelled) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(60);
+  Panel.resize(200, 100);
+  auto *Dialog = new QDialog(&Panel);
+  Dialog->setToolTip(QStringLiteral("Dialog:"));
+  Dialog->setGeometry(100, 10, 80, 40);
+  Dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+  EXPECT_FALSE(Panel.isLabelled(Dialog));
+  EXPECT_TRUE(Panel.labelRect(Dialog).isEmpty());
+  QImage Labelled(Panel.size(), QImage::Format_RGB32), Unlabelled(Panel.size(), QImage::Format_RGB32);
+  Panel.render(&Labelled);
+  Panel.setHintAsLabel(false);
+  Panel.render(&Unlabelled);
+  EXPECT_EQ(Labelled, Unlabelled);
+}
+
+}  // namespace
