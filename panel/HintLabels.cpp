@@ -104,15 +104,19 @@ TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int 
   return P;
 }
 
-THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TColor Fill, TColor Highlight,
-                               TColor Shadow)
-    : FCanvas(Canvas),
+THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, std::optional<TColor> Fill,
+                               TColor Highlight, TColor Shadow)
+    : FFilled(Fill.has_value()),
+      FCanvas(Canvas),
       FStyle(Style),
       FSaved(Canvas->Font()->Color()),
       FHighlight(Highlight),
       FShadow(Shadow),
       FExposed(Canvas->PaintRegion()) {
-  FCanvas->Brush()->SetColor(Fill);
+  if (Fill)
+    FCanvas->Brush()->SetColor(*Fill);
+  else
+    FCanvas->Brush()->SetStyle(bsClear);
   const QRect Bounds = FExposed.boundingRect();
   FKnown = !FExposed.isEmpty();
   FOneRect = FExposed.rectCount() <= 1;
@@ -177,7 +181,8 @@ template <class TDraw>
 void THintLabelPass::Copies(int X0, int Y0, TDraw &&Draw) {
   TCanvas *C = FCanvas;
   const TTextEffect &Effect = Effects[FStyle.Font3D < std::size(Effects) ? FStyle.Font3D : tfNormal];
-  if (Effect.Transparent) C->Brush()->SetStyle(bsClear);
+  const bool Clearing = Effect.Transparent && FFilled;
+  if (Clearing) C->Brush()->SetStyle(bsClear);
   for (int I = 0; I < Effect.Count; ++I) {
     const TTextOutput &Output = Effect.Outputs[size_t(I)];
     switch (Output.Ink) {
@@ -188,7 +193,7 @@ void THintLabelPass::Copies(int X0, int Y0, TDraw &&Draw) {
     }
     Draw(X0 + Output.DX, Y0 + Output.DY);
   }
-  if (Effect.Transparent) C->Brush()->SetStyle(bsSolid);
+  if (Clearing) C->Brush()->SetStyle(bsSolid);
 }
 
 TSize LabelExtent(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options) {

@@ -49,15 +49,17 @@ ORVEL_PANEL_EXPORT int TextRoom(const THintLabelStyle &Style, int ChildWidth);
 // Shows, and Label for those it says show. Canvas is bound to the panel's
 // painter and to the part being painted (its PaintRegion), and holds the
 // panel's font in the colour of the main text; the plain
-// effect fills each band with Fill first, the 3D effects draw their extra
-// copies in Highlight and Shadow.
+// effect fills each band with Fill first when there is one, the 3D effects
+// draw their extra copies in Highlight and Shadow.
 //
 // Shows needs only the child's bounds: a band does not depend on its text, so
 // a paint of a small area costs a few comparisons per child and reads, measures
 // and places only the texts there.
 class ORVEL_PANEL_EXPORT THintLabelPass {
 public:
-  THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, TColor Fill, TColor Highlight, TColor Shadow);
+  // Without Fill the plain text too is drawn over whatever is behind it.
+  THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, std::optional<TColor> Fill, TColor Highlight,
+                 TColor Shadow);
 
   // Whether the band of a child with these bounds meets the region being
   // painted (any band, when the region is not known) and is not turned inside
@@ -77,6 +79,7 @@ private:
   void Copies(int X0, int Y0, TDraw &&Draw);
 
   THintTextOptions FOptions;
+  bool FFilled;  // the plain text fills its band first
   TCanvas *FCanvas;
   THintLabelStyle FStyle;
   TColor FSaved, FHighlight, FShadow;

@@ -255,7 +255,7 @@ void OrvelPanel::setHintAsLabel(bool on) {
 OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->Style.Position); }
 
 void OrvelPanel::setHintLabelPosition(LabelPosition position) {
-  if (position < Left || position > Below || !Store(d->Style.Position, TLabelPos(position))) return;
+  if (position > Below || !Store(d->Style.Position, TLabelPos(position))) return;
   d->LabelsChanged();
   emit hintLabelPositionChanged(position);
 }
@@ -289,7 +289,7 @@ void OrvelPanel::setHintInterSpace(int space) {
 OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->Style.Font3D); }
 
 void OrvelPanel::setHintLabelEffect(TextEffect effect) {
-  if (effect < Normal || effect > Float3D || !Store(d->Style.Font3D, TLabelFont3D(effect))) return;
+  if (effect > Float3D || !Store(d->Style.Font3D, TLabelFont3D(effect))) return;
   update();
   emit hintLabelEffectChanged(effect);
 }
@@ -729,8 +729,10 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   TFont *Font = Canvas->Font();
   const QPalette &Colors = palette();
   Font->SetColor(FromQColor(Colors.color(foregroundRole())));
-  THintLabelPass Labels(Canvas, d->DrawnStyle(), FromQColor(Colors.color(backgroundRole())),
-                        ColorToRGB(clBtnHighlight, Colors), ColorToRGB(clBtnShadow, Colors));
+  // No band is filled: the labels lie on the panel's own background, whatever
+  // draws it (a style sheet, a tab page, the parent).
+  THintLabelPass Labels(Canvas, d->DrawnStyle(), std::nullopt, ColorToRGB(clBtnHighlight, Colors),
+                        ColorToRGB(clBtnShadow, Colors));
   Labels.SetTextOptions(d->TextOptions());
   for (const QObject *Object : children()) {
     if (!Object->isWidgetType()) continue;

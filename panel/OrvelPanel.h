@@ -45,7 +45,7 @@ class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
 
 public:
   /// The side of each child on which its label lies.
-  enum LabelPosition {
+  enum LabelPosition : unsigned int {
     Left,   ///< Before the child (on its right under right-to-left).
     Right,  ///< After the child (on its left under right-to-left).
     Above,  ///< Above the child.
@@ -54,7 +54,7 @@ public:
   Q_ENUM(LabelPosition)
 
   /// How the label text is drawn.
-  enum TextEffect {
+  enum TextEffect : unsigned int {
     Normal,       ///< Plain text.
     RaisedLight,  ///< A light copy up and left of the text.
     RaisedHeavy,  ///< A light copy up and left, a dark one below.
