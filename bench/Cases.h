@@ -40,6 +40,8 @@ int ProfileRun(const char *Case, const char *Kind, int N);
 int ProfileLive(const char *Action, const char *Kind, int N);
 // case 5 (Kind: definition or code; N is not used).
 int ProfileMainForm(const char *Kind);
+// case 10 (Kind: references or plain; no N).
+int ProfileFormRead(const char *Kind);
 // ORVEL's main window and the plain-Qt one of case 6, grabbed offscreen into
 // Directory (startup-orvel.png, startup-plain.png, startup-difference.png);
 // prints how many pixels differ.

@@ -11,7 +11,8 @@
 //   end
 //
 // Only the read is timed; the form is made before it and freed after it. It
-// is read before it is shown, as a program reads its forms.
+// is read before it is shown, as a program reads its forms. For callgrind:
+//   valgrind --tool=callgrind --collect-atstart=no orvel_bench --profile case10 references
 
 #include "Cases.h"
 
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -77,8 +79,7 @@ void ReadForm(benchmark::State &State, bool Referring) {
 }
 
 const bool Registered = [] {
-  // The median of seven runs of three reads each, the two sides taking turns;
-  // a fixed count, so that a callgrind run (--benchmark_repetitions=1) counts three reads.
+  // The median of seven runs of three reads each, the two sides taking turns.
   for (int Run = 0; Run < 7; ++Run)
     for (const auto &[Name, Referring] : {std::pair{"case10_form_read/references", true},
                                           std::pair{"case10_form_read/plain", false}})
@@ -90,3 +91,17 @@ const bool Registered = [] {
 }();
 
 }  // namespace
+
+int ProfileFormRead(const char *Kind) {
+  RegisterStandardClasses();
+  const bool Referring = std::strcmp(Kind, "plain") != 0;
+  const QString &Text = Referring ? References() : Plain();
+  {
+    TForm Warm(nullptr);  // a first read finds caches and the class registry warm for the measured one
+    ReadComponentText(Text, &Warm);
+  }
+  QCoreApplication::sendPostedEvents();
+  TForm Form(nullptr);
+  Measured([&] { ReadComponentText(Text, &Form); });
+  return ReadAsWritten(Form, Referring) ? 0 : 1;
+}

@@ -19,6 +19,8 @@ int main(int argc, char **argv) {
     return ProfileMainForm(argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--compare-main") == 0) return CompareMainWindows(argv[2]);
 #endif
+  if (argc == 4 && std::strcmp(argv[1], "--profile") == 0 && std::strcmp(argv[2], "case10") == 0)
+    return ProfileFormRead(argv[3]);
   if (argc == 5 && std::strcmp(argv[1], "--profile") == 0 && std::strncmp(argv[2], "live-", 5) == 0)
     return ProfileLive(argv[2] + 5, argv[3], std::atoi(argv[4]));
   if (argc == 5 && std::strcmp(argv[1], "--profile") == 0) return ProfileRun(argv[2], argv[3], std::atoi(argv[4]));

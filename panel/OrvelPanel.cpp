@@ -5,6 +5,7 @@
 #include "HintNames.h"
 #include "LabelAccessible.h"
 #include "HintRepaints.h"
+#include "LabelExtents.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -109,8 +110,13 @@ public:
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs.
   int Depth() const;
-  // A label text or the set of labelled children changed: the depth is found
-  // again when next asked, and the room and the bands follow it soon after.
+  // Keeps Child's label size among Extents as it now shows or not.
+  void MeasureLabel(const QWidget *Child) const;
+  // The font or the style changed: every label is measured again when the
+  // depth is next asked.
+  void MeasuresChanged();
+  // A label text or the set of labelled children changed: the room and the
+  // bands follow the depth soon after.
   void TextsChanged();
   // What follows from a child's label: its name, its mnemonic, the depth.
   void ChildLabelChanged(QWidget *Child);
@@ -131,8 +137,11 @@ public:
   THintLabelStyle Style;
   // Created on the first paint or measure: a panel that never paints costs no canvas.
   mutable std::unique_ptr<TCanvas> Canvas;
-  mutable int KnownDepth = 0;
-  mutable bool DepthKnown = false;
+  // The sizes of the labels shown, while the depth follows them (auto width);
+  // kept child by child in ExtentsFont, valid while ExtentsKnown.
+  mutable TLabelExtents Extents;
+  mutable QFont ExtentsFont;
+  mutable bool ExtentsKnown = false;
   int ShownDepth = -1;  // the depth the room and the bands were last given for
   bool DepthCheckPending = false;
   QSet<const QObject *> OwnLabels;  // children that have the hintLabel property
@@ -289,6 +298,7 @@ bool OrvelPanel::hintLabelAutoWidth() const { return d->AutoWidth; }
 
 void OrvelPanel::setHintLabelAutoWidth(bool on) {
   if (!Store(d->AutoWidth, on)) return;
+  d->MeasuresChanged();
   d->LabelsChanged();
   emit hintLabelAutoWidthChanged(on);
 }
@@ -359,9 +369,9 @@ bool OrvelPanel::event(QEvent *event) {
 
 void OrvelPanel::changeEvent(QEvent *event) {
   switch (event->type()) {
-    case QEvent::LayoutDirectionChange:
     case QEvent::StyleChange:
-    case QEvent::FontChange: d->LabelsChanged(); break;
+    case QEvent::FontChange: d->MeasuresChanged(); [[fallthrough]];
+    case QEvent::LayoutDirectionChange: d->LabelsChanged(); break;
     case QEvent::PaletteChange: update(); break;
     default: break;
   }
@@ -383,6 +393,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       case QEvent::ChildRemoved: {
         const auto *Widget = static_cast<QWidget *>(Child);
         if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
+        d->Extents.Remove(Child);
         d->TextsChanged();
         break;
       }
@@ -423,9 +434,11 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       else
         d->OwnLabels.remove(Child);
       [[fallthrough]];
+    case QEvent::ToolTipChange:
+      d->Extents.TextChanged(Child);
+      [[fallthrough]];
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-    case QEvent::ToolTipChange:
       if (!Ours) break;
       d->ChildLabelChanged(Child);
       Repaint(Child->geometry());
@@ -453,6 +466,9 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       d->Names.Forget(Child);
       d->LabelObjects.Forget(Child);
       if (Ours && isLabelled(Child)) Repaint(Child->geometry());
+      // Its ChildRemoved comes when it is no widget any more.
+      d->Extents.Remove(Child);
+      if (Ours) d->TextsChanged();
       d->OwnLabels.remove(Child);
       d->Buddies.remove(Child);
       if (const auto Shortcut = d->Shortcuts.constFind(Child); Shortcut != d->Shortcuts.cend()) {
@@ -492,23 +508,31 @@ THintTextOptions OrvelPanelPrivate::TextOptions() const {
 
 int OrvelPanelPrivate::Depth() const {
   if (!AutoWidth) return Style.Width;
-  if (DepthKnown) return KnownDepth;
-  const bool Beside = Style.Position == tpLeft || Style.Position == tpRight;
-  const TCanvas *Measure = CanvasInFont();
-  const THintTextOptions Options = TextOptions();
-  qint64 Needed = Style.Width;
-  for (const QObject *Object : q->children()) {
-    if (!Object->isWidgetType() || !q->isLabelled(static_cast<const QWidget *>(Object))) continue;
-    const TSize Extent = LabelExtent(Measure, q->labelText(static_cast<const QWidget *>(Object)), Options);
-    Needed = std::max<qint64>(Needed, Beside ? qint64(Extent.cx) + std::max<int>(Style.InterSpace, 0) : Extent.cy);
+  if (!ExtentsKnown || !(ExtentsFont == q->font())) {
+    Extents.Clear();
+    ExtentsFont = q->font();
+    ExtentsKnown = true;
+    for (const QObject *Object : q->children())
+      if (Object->isWidgetType()) MeasureLabel(static_cast<const QWidget *>(Object));
   }
-  KnownDepth = ClampTo16(Needed);
-  DepthKnown = true;
-  return KnownDepth;
+  const std::optional<TSize> Largest = Extents.Largest();
+  if (!Largest) return Style.Width;
+  const bool Beside = Style.Position == tpLeft || Style.Position == tpRight;
+  const qint64 Needed = Beside ? qint64(Largest->cx) + std::max<int>(Style.InterSpace, 0) : Largest->cy;
+  return ClampTo16(std::max<qint64>(Style.Width, Needed));
+}
+
+void OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
+  if (!q->isLabelled(Child)) return Extents.Hide(Child);
+  Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
+}
+
+void OrvelPanelPrivate::MeasuresChanged() {
+  ExtentsKnown = false;
+  Extents.Clear();
 }
 
 void OrvelPanelPrivate::TextsChanged() {
-  DepthKnown = false;
   if (!HintAsLabel || !AutoWidth || DepthCheckPending) return;
   // Once for all the changes of one pass of the event loop: a form that sets
   // the tool tips of its fields one by one measures them all once.
@@ -525,6 +549,12 @@ void OrvelPanelPrivate::TextsChanged() {
 }
 
 void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
+  if (AutoWidth && ExtentsKnown) {
+    if (Child->parentWidget() == q)
+      MeasureLabel(Child);
+    else
+      Extents.Remove(Child);
+  }
   NameChild(Child);
   UpdateShortcut(Child);
   TextsChanged();
@@ -582,7 +612,6 @@ void OrvelPanelPrivate::NameChildren() {
 }
 
 void OrvelPanelPrivate::LabelsChanged() {
-  DepthKnown = false;
   RoomChanged();
   q->update();
 }

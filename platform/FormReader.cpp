@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringDecoder>
 
@@ -59,12 +60,11 @@ private:
     QMetaProperty Property;
     TToken At;
   };
-  // A property of the root, or of an object it holds (its font), as it was
-  // before the read wrote it.
-  struct TRootWrite {
+  // The values of the root, or of an object it holds (its font), as they
+  // were before the read.
+  struct TKept {
     QPointer<QObject> Target;
-    QMetaProperty Property;
-    QVariant Old;
+    std::vector<std::pair<QMetaProperty, QVariant>> Values;
   };
 
   void Advance() { FToken = FLexer.Next(); }
@@ -82,12 +82,12 @@ private:
   }
 
   void Parse() {
+    Keep(FRoot, 0);
     Advance();
     const THeader Header = ReadHeader();
     const QString RootClass = QString::fromLatin1(FRoot->metaObject()->className());
     if (Header.Class.Text != RootClass)
       Fail(Header.Class, QStringLiteral("class %1 expected, found %2").arg(RootClass, Header.Class.Text));
-    FRootName = FRoot->Name();
     SetName(FRoot, Header.Name);
     // Iterative, so that no nesting uses up the stack.
     std::vector<TComponent *> Open{FRoot};
@@ -171,7 +171,6 @@ private:
       Fail(H.Class, QStringLiteral("%1 is a %2, but the field %1 of %3 is a %4")
                         .arg(H.Name.Text, H.Class.Text, QString::fromLatin1(RootMeta->className()),
                              QString::fromLatin1(FieldClass->className())));
-    FRootWrites.push_back({FRoot, Field, Field.read(FRoot)});
     Field.write(FRoot, PointerVariant(Field.metaType(), Component));
   }
 
@@ -199,8 +198,6 @@ private:
     if (!Property.isWritable()) Fail(NameToken, QStringLiteral("%1 is read-only").arg(Path));
     Expect(u'=', QStringLiteral("'='"));
     const TValue Value = ReadValue();
-    // A reference is set only once the whole read has succeeded.
-    if (Component == FRoot && Kind != TKind::Reference) FRootWrites.push_back({Target, Property, Property.read(Target)});
     Assign(Target, Property, Kind, Path, Value);
   }
 
@@ -375,23 +372,61 @@ private:
         FReferences[I].Property.write(Target, PointerVariant(FReferences[I].Property.metaType(), Found[I]));
   }
 
-  // The root's values go back last written first, so that one that changed
-  // another (ClientWidth, Width) is put back before it; its fields let go of
-  // the components before they are freed.
+  // Every value Target and the objects it holds can be given, name and
+  // fields included: a few dozen, read once, whatever the text holds.
+  void Keep(QObject *Target, int Depth) {
+    const TKeptProperties &Properties = KeptProperties(Target->metaObject());
+    TKept Kept{Target, {}};
+    Kept.Values.reserve(Properties.Values.size());
+    for (const QMetaProperty &Property : Properties.Values) Kept.Values.emplace_back(Property, Property.read(Target));
+    FKept.push_back(std::move(Kept));
+    if (Depth < MaxSubObjectDepth)
+      for (const QMetaProperty &Property : Properties.Held)
+        if (QObject *Held = ObjectOf(Property.read(Target))) Keep(Held, Depth + 1);
+  }
+
+  // A class's properties that Keep reads, found once: those it can write back,
+  // and the objects it holds.
+  struct TKeptProperties {
+    std::vector<QMetaProperty> Values, Held;
+  };
+  static const TKeptProperties &KeptProperties(const QMetaObject *Meta) {
+    static QHash<const QMetaObject *, TKeptProperties> Classes;
+    auto It = Classes.find(Meta);
+    if (It != Classes.end()) return *It;
+    TKeptProperties Properties;
+    for (int I = FirstProperty(); I < Meta->propertyCount(); ++I) {
+      const QMetaProperty Property = Meta->property(I);
+      if (!Property.isReadable()) continue;
+      if (KindOf(Property) == TKind::Object)
+        Properties.Held.push_back(Property);
+      else if (Property.isWritable())
+        Properties.Values.push_back(Property);
+    }
+    return *Classes.insert(Meta, std::move(Properties));
+  }
+
   void Undo() {
-    for (auto It = FRootWrites.rbegin(); It != FRootWrites.rend(); ++It)
-      if (QObject *Target = It->Target) It->Property.write(Target, It->Old);
     // Freeing a parent frees its child controls too; the guarded pointers see that.
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete It->data();
-    if (FRoot->Name() != FRootName) FRoot->SetName(FRootName);
+    // A setter may change other values (Ctl3D clears ParentCtl3D, Width moves
+    // ClientWidth), so each value that differs is written again in the order
+    // the class declares them, as a written form gives them, until all agree.
+    for (int Round = 0; Round < 3; ++Round) {
+      bool Wrote = false;
+      for (const TKept &Kept : FKept)
+        if (QObject *Target = Kept.Target)
+          for (const auto &[Property, Value] : Kept.Values)
+            if (Property.read(Target) != Value) Wrote = Property.write(Target, Value) || Wrote;
+      if (!Wrote) return;
+    }
   }
 
   TLexer FLexer;
   TToken FToken;
   TComponent *FRoot;
   std::vector<QPointer<TComponent>> FCreated;
-  std::vector<TRootWrite> FRootWrites;
-  QString FRootName;
+  std::vector<TKept> FKept;
   std::vector<TReference> FReferences;
 };
 

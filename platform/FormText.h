@@ -76,11 +76,15 @@ public:
 ORVEL_PLATFORM_EXPORT QString WriteComponentText(const TComponent *Root);
 
 // Reads Text into Root, whose class must be the one the text names; Root's
-// Loading() is true meanwhile. On any error throws EReadError and frees every
-// component this read created (root fields it assigned go back to nullptr).
-// Limits, reported like any other error: objects nest at most 64 deep (the
-// root included), at most 4096 components, strings of at most 2^20
-// characters, lists of at most 2^16 strings, binary data of at most 2^22 bytes.
+// Loading() is true meanwhile. On any error throws EReadError, frees every
+// component this read created and puts back the root's name and every value
+// the read wrote to it or to an object it holds (its fields, its font), last
+// written first: the root is as it was. Limits, reported like any other
+// error: objects nest at most 64 deep (the root included), at most 4096
+// components, strings of at most 2^20 characters, lists of at most 2^16
+// strings, binary data of at most 2^22 bytes. Lines and columns in errors
+// count CR LF, LF and a lone CR each as one line end; one byte order mark may
+// open the text (columns count from after it), any other is an error.
 ORVEL_PLATFORM_EXPORT void ReadComponentText(const QString &Text, TComponent *Root);
 // The same for text as UTF-8 bytes (a form file); bytes that are no UTF-8 are
 // an error at their line and column, not characters to guess.

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a stored form into a fresh root. Bad input must
-// end in EReadError and nothing else; what reads without error must write,
-// read back and write again to the same text.
+// end in EReadError and leave the root as it was (the same stored form, the
+// same name, nothing owned); what reads without error must write, read back
+// and write again to the same text.
 #include "FuzzSupport.h"
 
 #include "FormText.h"
@@ -52,10 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
   const QMetaObject *Meta = RootClass(Text);
 
   std::unique_ptr<TComponent> Root(CreateComponent(Meta, nullptr));
+  const QString Fresh = WriteComponentText(Root.get());
   try {
     ReadComponentText(Text, Root.get());
   } catch (const EReadError &) {
     if (Root->ComponentCount() != 0) FuzzSupport::Fault("components left behind after an error", Text);
+    if (WriteComponentText(Root.get()) != Fresh || !Root->Name().isEmpty())
+      FuzzSupport::Fault("the root changed by a read that failed", Text);
     return 0;
   }
   QString Written;

@@ -253,4 +253,99 @@ TEST(LiveRelayout, ControlPanelAsksForBoundedRepaints) {
   EXPECT_LE(Rects.Most(), MostRects);
 }
 
+// With auto width the bands are as deep as the widest label shown (the
+// tallest above or below), which the panel keeps child by child: after any
+// change to any child, the depth is what a panel built afresh with the
+// labels that show gets.
+struct TDepthCase {
+  const char *Name;
+  std::function<void(OrvelPanel &, std::vector<QLineEdit *> &)> Change;
+};
+void PrintTo(const TDepthCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class LiveDepth : public ::testing::TestWithParam<TDepthCase> {};
+
+// The depth of Panel's bands, read from the band of a field that always shows.
+int DepthOf(const OrvelPanel &Panel, const QWidget *Probe) {
+  const QRect Band = Panel.labelRect(Probe);
+  return Panel.hintLabelPosition() == OrvelPanel::Left ? Band.width() : Band.height();
+}
+
+int FreshDepth(const OrvelPanel &Panel) {
+  OrvelPanel Fresh;
+  Fresh.setFont(Panel.font());
+  Fresh.setHintAsLabel(true);
+  Fresh.setHintLabelWidth(Panel.hintLabelWidth());
+  Fresh.setHintLabelPosition(Panel.hintLabelPosition());
+  for (const QLineEdit *Field : Panel.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+    if (Panel.isLabelled(Field)) (new QLineEdit(&Fresh))->setToolTip(Panel.labelText(Field));
+  auto *Probe = new QLineEdit(&Fresh);
+  Probe->setToolTip(QStringLiteral("A:"));
+  return DepthOf(Fresh, Probe);
+}
+
+TEST_P(LiveDepth, FollowsTheLabelsThatShow) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(10);
+  auto *Probe = new QLineEdit(&Panel);
+  Probe->setToolTip(QStringLiteral("A:"));
+  std::vector<QLineEdit *> Fields;
+  // Two of the widest, so that one leaving keeps the depth and both shrink it.
+  for (const char *Text : {"A much longer label:", "Mid label:", "A much longer label:", "Short:"}) {
+    Fields.push_back(new QLineEdit(&Panel));
+    Fields.back()->setToolTip(QString::fromLatin1(Text));
+  }
+  const int Before = DepthOf(Panel, Probe);
+  ASSERT_EQ(Before, FreshDepth(Panel));
+  GetParam().Change(Panel, Fields);
+  EXPECT_EQ(DepthOf(Panel, Probe), FreshDepth(Panel)) << "was " << Before;
+  // A second change, after the first has been taken in.
+  Fields[1]->setToolTip(QStringLiteral("Now the widest label of all:"));
+  EXPECT_EQ(DepthOf(Panel, Probe), FreshDepth(Panel));
+}
+
+const TDepthCase DepthCases[] = {
+    {"OneWidestHidden", [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->hide(); }},
+    {"BothWidestHidden", [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->hide(), F[2]->hide(); }},
+    {"HiddenAndShownAgain",
+     [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->hide(), F[2]->hide(), F[2]->show(); }},
+    {"BothWidestDeleted", [](OrvelPanel &, std::vector<QLineEdit *> &F) { delete F[0], delete F[2]; }},
+    {"BothWidestTakenOff",
+     [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->setParent(nullptr), F[2]->setParent(nullptr); }},
+    {"WidestRetitledShorter",
+     [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->setToolTip("B:"), F[2]->setToolTip("C:"); }},
+    {"WidestUnlabelled", [](OrvelPanel &, std::vector<QLineEdit *> &F) { F[0]->setToolTip({}), F[2]->setToolTip({}); }},
+    {"RetitledWhileHidden",
+     [](OrvelPanel &, std::vector<QLineEdit *> &F) {
+       F[3]->hide(), F[3]->setToolTip("Longest of all the labels here:"), F[3]->show();
+     }},
+    {"OwnLabelProperty",
+     [](OrvelPanel &, std::vector<QLineEdit *> &F) {
+       F[0]->setProperty("hintLabel", "X:"), F[2]->setProperty("hintLabel", "Y:");
+     }},
+    {"TakenOffAndBack",
+     [](OrvelPanel &P, std::vector<QLineEdit *> &F) {
+       F[3]->setParent(nullptr), F[3]->setToolTip("Longest of all the labels here:"), F[3]->setParent(&P);
+     }},
+    {"LabelsOffAndOn", [](OrvelPanel &P, std::vector<QLineEdit *> &) { P.setHintAsLabel(false), P.setHintAsLabel(true); }},
+    {"AutoWidthOffRetitledOn",
+     [](OrvelPanel &P, std::vector<QLineEdit *> &F) {
+       P.setHintLabelAutoWidth(false), F[0]->setToolTip("B:"), P.setHintLabelAutoWidth(true);
+     }},
+    {"LargerFont",
+     [](OrvelPanel &P, std::vector<QLineEdit *> &) {
+       QFont Font = P.font();
+       Font.setPixelSize(25);
+       P.setFont(Font);
+     }},
+    {"AboveTallest",
+     [](OrvelPanel &P, std::vector<QLineEdit *> &F) {
+       P.setHintLabelPosition(OrvelPanel::Above), F[3]->setToolTip("Two\nlines:"), F[3]->setToolTip("One:");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, LiveDepth, ::testing::ValuesIn(DepthCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
 }  // namespace

@@ -492,31 +492,38 @@ INSTANTIATE_TEST_SUITE_P(
                       TFailedRead{"missing_end", "  object Probe2: TFormTextProbe\n", "line 16, column 1: end expected, found end of text"}),
     [](const ::testing::TestParamInfo<TFailedRead> &Info) { return std::string(Info.param.Name); });
 
-// A form's values that change others (its client size and its size) and
-// those of an object it holds (its font) go back as they were too.
-TEST(FormTextFailedForm, PutsBackValuesThatMovedOthersAndThoseOfItsFont) {
+// Values whose setters change others (a form's client size and its size, a
+// panel's Ctl3D and ParentCtl3D, Font.Size and Font.Height) and those of an
+// object the root holds (its font) go back as they were too.
+struct TStockRoot {
+  const char *Name;
+  const QMetaObject *Class;
+  const char *Text;  // ends in an unknown property
+};
+
+void PrintTo(const TStockRoot &Row, std::ostream *Out) { *Out << Row.Name; }
+
+class FormTextFailedStockRoot : public ::testing::TestWithParam<TStockRoot> {};
+
+TEST_P(FormTextFailedStockRoot, PutsBackValuesThatMovedOthers) {
   RegisterStandardClasses();
-  TForm Form(nullptr);
-  Form.SetName(QStringLiteral("Old1"));
-  Form.SetCaption(QStringLiteral("old"));
-  Form.SetClientWidth(250);
-  const QStringList Before = StateOf(&Form);
-  EXPECT_THROW(ReadComponentText(QStringLiteral("object Form1: TForm\n"
-                                                "  Caption = 'changed'\n"
-                                                "  ClientWidth = 400\n"
-                                                "  Font.Size = 20\n"
-                                                "  Font.Style = [fsBold]\n"
-                                                "  object Panel1: TPanel\n"
-                                                "    Align = alClient\n"
-                                                "  end\n"
-                                                "  ClientWidth = 500\n"
-                                                "  Color = clRed\n"
-                                                "  Bogus = 1\n"
-                                                "end\n"),
-                                 &Form),
-               EReadError);
-  EXPECT_EQ(StateOf(&Form).join(u'\n').toStdString(), Before.join(u'\n').toStdString());
+  const std::unique_ptr<TComponent> Root(CreateComponent(GetParam().Class, nullptr));
+  Root->SetName(QStringLiteral("Old1"));
+  const QStringList Before = StateOf(Root.get());
+  EXPECT_THROW(ReadComponentText(QString::fromLatin1(GetParam().Text), Root.get()), EReadError);
+  EXPECT_EQ(StateOf(Root.get()).join(u'\n').toStdString(), Before.join(u'\n').toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormTextFailedStockRoot,
+    ::testing::Values(TStockRoot{"form", &TForm::staticMetaObject,
+                                 "object Form1: TForm\n  Caption = 'changed'\n  ClientWidth = 400\n  Font.Size = 20\n"
+                                 "  Font.Style = [fsBold]\n  object Panel1: TPanel\n    Align = alClient\n  end\n"
+                                 "  ClientWidth = 500\n  Color = clRed\n  Bogus = 1\nend\n"},
+                      TStockRoot{"panel", &TPanel::staticMetaObject,
+                                 "object Panel1: TPanel\n  Ctl3D = False\n  ParentCtl3D = False\n  Color = clRed\n"
+                                 "  Font.Height = -20\n  ParentShowHint = False\n  Locked = True\n  Bogus = 1\nend\n"}),
+    [](const ::testing::TestParamInfo<TStockRoot> &Info) { return std::string(Info.param.Name); });
 
 // While a form is read, names are found through an index of the root's
 // components: it must follow every rename and every component freed.

@@ -1,0 +1,51 @@
+#pragma once
+// The sizes of the labels a panel shows, kept child by child, so that the
+// widest of them is known after any one child changes without measuring the
+// others again.
+
+#include "Classes.h"
+
+#include <QHash>
+
+#include <map>
+#include <optional>
+
+class QObject;
+
+class TLabelExtents {
+public:
+  // Child's label shows; Measure() gives its size, asked only when the child
+  // is new or its text changed since it was last measured.
+  template <class TMeasure>
+  void Show(const QObject *Child, TMeasure &&Measure) {
+    TEntry &Entry = FEntries[Child];
+    if (Entry.Shown && !Entry.Stale) return;
+    if (Entry.Shown) Uncount(Entry.Extent);
+    if (Entry.Stale) Entry.Extent = Measure();
+    Entry.Shown = true;
+    Entry.Stale = false;
+    Count(Entry.Extent);
+  }
+  // Child's label does not show now; its size is kept for when it shows again.
+  void Hide(const QObject *Child);
+  // Child's label text changed: it is measured again when it next shows.
+  void TextChanged(const QObject *Child);
+  // Child is no longer the panel's.
+  void Remove(const QObject *Child);
+  void Clear();
+  // The widest and the tallest label shown (of any two children), if any shows.
+  std::optional<TSize> Largest() const;
+
+private:
+  struct TEntry {
+    TSize Extent{0, 0};
+    bool Shown = false;
+    bool Stale = true;
+  };
+  void Count(const TSize &Extent);
+  void Uncount(const TSize &Extent);
+
+  QHash<const QObject *, TEntry> FEntries;
+  // Each width (height) shown and how many shown labels have it.
+  std::map<int, int> FWidths, FHeights;
+};
