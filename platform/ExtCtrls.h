@@ -1,6 +1,7 @@
 #pragma once
-// Panels (a self-painting container with bevels, a border and a caption),
-// radio groups and images.
+/// \file ExtCtrls.h
+/// Panels (a self-painting container with bevels, a border and a caption),
+/// radio groups and images.
 
 #include "Controls.h"
 
@@ -11,6 +12,7 @@ class QLabel;
 
 namespace ExtCtrls {
 Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
+/// A bevel: none, sunken or raised.
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 Q_ENUM_NS(TBevelCut)
 }  // namespace ExtCtrls
@@ -18,27 +20,42 @@ Q_ENUM_NS(TBevelCut)
 using ExtCtrls::TBevelCut;
 using enum ExtCtrls::TBevelCut;
 
-// A container that paints an outer bevel, a border of BorderWidth pixels in
-// Color, an inner bevel, its background and a one-line caption.
+/// A container that paints an outer bevel, a border of BorderWidth pixels in
+/// Color, an inner bevel, its background and a one-line caption.
 class ORVEL_PLATFORM_EXPORT TCustomPanel : public TCustomControl {
   Q_OBJECT
 public:
+  /// Where the caption lies, left, centred or right.
   TAlignment Alignment() const { return FAlignment; }
+  /// Sets Alignment().
   void SetAlignment(TAlignment Value);
+  /// The bevel inside the border.
   TBevelCut BevelInner() const { return FBevelInner; }
+  /// Sets BevelInner().
   void SetBevelInner(TBevelCut Value);
+  /// The bevel outside the border.
   TBevelCut BevelOuter() const { return FBevelOuter; }
+  /// Sets BevelOuter().
   void SetBevelOuter(TBevelCut Value);
+  /// Each bevel's width in pixels.
   int BevelWidth() const { return FBevelWidth; }
+  /// Sets BevelWidth().
   void SetBevelWidth(int Value);
+  /// The border's width in pixels, between the bevels.
   int BorderWidth() const { return FBorderWidth; }
+  /// Sets BorderWidth().
   void SetBorderWidth(int Value);
+  /// bsSingle draws a line around the panel, bsNone none.
   TBorderStyle BorderStyle() const { return FBorderStyle; }
+  /// Sets BorderStyle().
   void SetBorderStyle(TBorderStyle Value);
+  /// Kept for stored forms; changes nothing.
   bool Locked() const { return FLocked; }
+  /// Sets Locked().
   void SetLocked(bool Value) { FLocked = Value; }
 
 protected:
+  /// A panel that AOwner owns.
   explicit TCustomPanel(TComponent *AOwner);
   void Paint() override;
   TRect AlignRect() const override;
@@ -53,9 +70,11 @@ private:
   bool FLocked = false;
 };
 
-// The panel with its published properties, in the order a stored form lists them.
+/// The panel with its published properties, in the order a stored form lists them.
 class ORVEL_PLATFORM_EXPORT TPanel : public TCustomPanel {
   Q_OBJECT
+  ///@{
+  /// A published property: the accessors (or the event) of its name read and write it.
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
   Q_PROPERTY(Graphics::TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -117,24 +136,28 @@ class ORVEL_PLATFORM_EXPORT TPanel : public TCustomPanel {
   Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
   Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
   Q_PROPERTY(TNotifyEvent OnResize MEMBER OnResize)
+  ///@}
 public:
+  /// A panel that AOwner owns.
   Q_INVOKABLE explicit TPanel(TComponent *AOwner) : TCustomPanel(AOwner) {}
 };
 
-// Where the Count buttons of a radio group go inside Area, in Columns columns
-// filled top to bottom: the rows share Area's height evenly, what is left
-// over split above and below them, and the columns its width.
+/// Where the Count buttons of a radio group go inside Area, in Columns columns
+/// filled top to bottom: the rows share Area's height evenly, what is left
+/// over split above and below them, and the columns its width.
 ORVEL_PLATFORM_EXPORT std::vector<TRect> RadioButtonBounds(int Count, int Columns, const TRect &Area);
 
-// A group box of radio buttons, one for each of Items, at most one of them
-// selected. The buttons fill the client area below the caption in equal rows,
-// 8 pixels in from the left edge and 2 from the right. OnClick runs when the user selects another item (by mouse or
-// keyboard), not when code sets ItemIndex.
-// The group is one stop in the tab order: Tab lands on the selected item (the
-// first when none is), and the arrow keys move to the previous or next item,
-// round from the last to the first, and select it.
+/// A group box of radio buttons, one for each of Items, at most one of them
+/// selected. The buttons fill the client area below the caption in equal rows,
+/// 8 pixels in from the left edge and 2 from the right. OnClick runs when the user selects another item (by mouse or
+/// keyboard), not when code sets ItemIndex.
+/// The group is one stop in the tab order: Tab lands on the selected item (the
+/// first when none is), and the arrow keys move to the previous or next item,
+/// round from the last to the first, and select it.
 class ORVEL_PLATFORM_EXPORT TRadioGroup : public TWinControl {
   Q_OBJECT
+  ///@{
+  /// A published property: the accessors (or the event) of its name read and write it.
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -164,16 +187,22 @@ class ORVEL_PLATFORM_EXPORT TRadioGroup : public TWinControl {
   Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
   Q_CLASSINFO("default Visible", "True")
   Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+  ///@}
 public:
+  /// An empty group that AOwner owns.
   Q_INVOKABLE explicit TRadioGroup(TComponent *AOwner);
 
-  // How many columns the buttons fill, 1 to 16.
+  /// How many columns the buttons fill, 1 to 16.
   int Columns() const { return FColumns; }
+  /// Sets Columns().
   void SetColumns(int Value);
-  // The selected item, -1 for none; out-of-range values select none.
+  /// The selected item, -1 for none; out-of-range values select none.
   int ItemIndex() const { return FItemIndex; }
+  /// Sets ItemIndex().
   void SetItemIndex(int Value);
+  /// The buttons' captions, one per button.
   TStrings *Items() const { return FItems; }
+  /// Sets Items().
   void SetItems(const TStrings *Value) { FItems->SetStrings(Value->Strings()); }
 
   void Loaded() override;
@@ -182,6 +211,7 @@ protected:
   void TextChanged() override;
   void FontChanged() override;
   void Resized() override;
+  /// Moves the selection with the arrow keys.
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -200,10 +230,12 @@ private:
   int FItemIndex = -1;
 };
 
-// A picture, at its own size from the top-left corner, centred, or stretched
-// to the bounds.
+/// A picture, at its own size from the top-left corner, centred, or stretched
+/// to the bounds.
 class ORVEL_PLATFORM_EXPORT TImage : public TGraphicControl {
   Q_OBJECT
+  ///@{
+  /// A published property: the accessors (or the event) of its name read and write it.
   Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
   Q_CLASSINFO("default Align", "alNone")
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
@@ -226,19 +258,27 @@ class ORVEL_PLATFORM_EXPORT TImage : public TGraphicControl {
   Q_PROPERTY(TNotifyEvent OnMouseDown MEMBER OnMouseDown)
   Q_PROPERTY(TNotifyEvent OnMouseMove MEMBER OnMouseMove)
   Q_PROPERTY(TNotifyEvent OnMouseUp MEMBER OnMouseUp)
+  ///@}
 public:
+  /// An empty image that AOwner owns.
   Q_INVOKABLE explicit TImage(TComponent *AOwner);
 
-  // True: the image takes the picture's size whenever the picture changes.
+  /// True: the image takes the picture's size whenever the picture changes.
   bool AutoSize() const { return FAutoSize; }
+  /// Sets AutoSize().
   void SetAutoSize(bool Value);
+  /// True: the picture is centred in the bounds; False: at the top-left corner.
   bool Center() const { return FCenter; }
+  /// Sets Center().
   void SetCenter(bool Value);
+  /// The picture shown.
   TPicture *Picture() const { return FPicture; }
+  /// Sets Picture().
   void SetPicture(const TPicture *Value) { FPicture->SetData(Value->Data()); }
-  // True: the picture is scaled, pixel for pixel and without keeping its
-  // proportions, to fill the bounds.
+  /// True: the picture is scaled, pixel for pixel and without keeping its
+  /// proportions, to fill the bounds.
   bool Stretch() const { return FStretch; }
+  /// Sets Stretch().
   void SetStretch(bool Value);
 
 protected:

@@ -1,7 +1,9 @@
 #pragma once
-// Registers the platform's own classes, so stored forms can name them.
+/// \file StdReg.h
+/// Registers the platform's own classes, so stored forms can name them.
 
 #include "OrvelPlatformExport.h"
 
 
+/// Registers every control class of the toolkit with RegisterClass().
 ORVEL_PLATFORM_EXPORT void RegisterStandardClasses();

@@ -44,6 +44,8 @@ TEST_F(Manual, FindsTheClassesAndTheirMembers) {
       {"LabelPosition", "The side of each child on which its label lies"},
       {"TOrvelPanel", "hint as a label beside the child"},
       {"PlaceHintLabel(const TLabelGeometry &G)", "Nothing is clamped"},
+      {"TEdit", "A one-line edit box"},
+      {"ReadComponentText(const QString &Text, TComponent *Root)", "frees every"},
   };
   for (const auto &Case : Cases) {
     const QString Page = PageOf(QString::fromLatin1(Case.Keyword));
