@@ -60,13 +60,18 @@ QString OrvelPanelPlugin::name() const { return QStringLiteral("OrvelPanel"); }
 QString OrvelPanelPlugin::group() const { return QStringLiteral("Orvel Panel"); }
 
 QString OrvelPanelPlugin::toolTip() const {
-  return QStringLiteral("A panel that labels each field with the field's tool tip");
+  return QStringLiteral("A panel that labels each field with its tool tip, or with its hintLabel property");
 }
 
 QString OrvelPanelPlugin::whatsThis() const {
-  return QStringLiteral("Drop fields on the panel and give each a tool tip: the panel draws it as the "
-                        "field's label, on the side, in the band and with the effect its hint "
-                        "properties choose.");
+  return QStringLiteral(
+      "Drop fields on the panel, in any box, grid or form layout, and give each a tool tip: the panel draws it "
+      "as the field's label, on the side, in the band and with the effect its hint properties choose; with "
+      "hintLabelAutoWidth the band fits the longest label. An & in a label marks its mnemonic (&& is an "
+      "ampersand): Alt and the letter focus the field. To keep a tool tip as help and give the field another "
+      "label, add a dynamic property to the field: select it, press the \"+\" button above the property editor, "
+      "choose String, name it hintLabel and type the label as its value; an empty hintLabel leaves the field "
+      "unlabelled. A field that is the buddy of a QLabel is not labelled by the panel.");
 }
 
 QString OrvelPanelPlugin::includeFile() const { return QStringLiteral("OrvelPanel/OrvelPanel.h"); }

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringDecoder>
 
@@ -374,19 +375,35 @@ private:
   // Every value Target and the objects it holds can be given, name and
   // fields included: a few dozen, read once, whatever the text holds.
   void Keep(QObject *Target, int Depth) {
+    const TKeptProperties &Properties = KeptProperties(Target->metaObject());
     TKept Kept{Target, {}};
-    const QMetaObject *Meta = Target->metaObject();
+    Kept.Values.reserve(Properties.Values.size());
+    for (const QMetaProperty &Property : Properties.Values) Kept.Values.emplace_back(Property, Property.read(Target));
+    FKept.push_back(std::move(Kept));
+    if (Depth < MaxSubObjectDepth)
+      for (const QMetaProperty &Property : Properties.Held)
+        if (QObject *Held = ObjectOf(Property.read(Target))) Keep(Held, Depth + 1);
+  }
+
+  // A class's properties that Keep reads, found once: those it can write back,
+  // and the objects it holds.
+  struct TKeptProperties {
+    std::vector<QMetaProperty> Values, Held;
+  };
+  static const TKeptProperties &KeptProperties(const QMetaObject *Meta) {
+    static QHash<const QMetaObject *, TKeptProperties> Classes;
+    auto It = Classes.find(Meta);
+    if (It != Classes.end()) return *It;
+    TKeptProperties Properties;
     for (int I = FirstProperty(); I < Meta->propertyCount(); ++I) {
       const QMetaProperty Property = Meta->property(I);
       if (!Property.isReadable()) continue;
-      const QVariant Value = Property.read(Target);
-      if (KindOf(Property) != TKind::Object) {
-        if (Property.isWritable()) Kept.Values.emplace_back(Property, Value);
-      } else if (QObject *Held = ObjectOf(Value); Held && Depth < MaxSubObjectDepth) {
-        Keep(Held, Depth + 1);
-      }
+      if (KindOf(Property) == TKind::Object)
+        Properties.Held.push_back(Property);
+      else if (Property.isWritable())
+        Properties.Values.push_back(Property);
     }
-    FKept.push_back(std::move(Kept));
+    return *Classes.insert(Meta, std::move(Properties));
   }
 
   void Undo() {

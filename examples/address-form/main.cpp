@@ -1,5 +1,7 @@
-// An address form: its fields sit in an OrvelPanel, which labels each with
-// its tool tip, so the form (AddressForm.ui) has no QLabel for them.
+// An address form as Designer makes it (AddressForm.ui): its fields sit in an
+// OrvelPanel, in nested rows, and the panel labels each with its tool tip or,
+// where the tool tip is help, with its hintLabel property; the form has no
+// QLabel. Each label's "&" letter with Alt focuses its field.
 #include "ui_AddressForm.h"
 
 #include <QApplication>

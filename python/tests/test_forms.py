@@ -13,7 +13,11 @@ from PyQt6.QtWidgets import QComboBox, QLineEdit, QSpinBox, QWidget
 from OrvelPanel import OrvelPanel
 from conftest import ADDRESS_FORM
 
-FIELDS = {"name": "Name:", "street": "Street:", "number": "Number:", "city": "City:", "country": "Country:"}
+# Each field's label as the panel reads it, mnemonic marker and all; the name
+# field's comes from its hintLabel property, its tool tip being help.
+FIELDS = {"name": "&Name:", "street": "&Street:", "number": "N&umber:", "zip": "&Zip:", "city": "&City:",
+          "country": "C&ountry:"}
+TYPES = [QLineEdit, QLineEdit, QSpinBox, QLineEdit, QLineEdit, QComboBox]
 
 
 def check_address_form(form, window=None):
@@ -21,15 +25,25 @@ def check_address_form(form, window=None):
     window = window or form
     panel = form.panel
     assert type(panel) is OrvelPanel
-    assert (panel.hintAsLabel(), panel.hintLabelWidth(), panel.hintInterSpace()) == (True, 90, 6)
-    assert [type(getattr(form, n)) for n in FIELDS] == [QLineEdit, QLineEdit, QSpinBox, QLineEdit, QComboBox]
+    assert (panel.hintAsLabel(), panel.hintLabelAutoWidth(), panel.hintInterSpace()) == (True, True, 6)
+    assert [type(getattr(form, n)) for n in FIELDS] == TYPES
+    assert form.name.property("hintLabel") == "&Name:" and form.name.toolTip() != "&Name:"
     window.show()
     assert QTest.qWaitForWindowExposed(window)
+    bands = []
     for name, label in FIELDS.items():
         field = getattr(form, name)
         assert field.parentWidget() is panel
         assert panel.labelText(field) == label and panel.isLabelled(field), name
-        assert not panel.labelRect(field).isEmpty(), name
+        band = panel.labelRect(field)
+        assert not band.isEmpty() and panel.contentsRect().contains(band), name
+        bands.append((name, band))
+    # In the nested rows too, no band lies under a field or another band.
+    for name, band in bands:
+        for other in FIELDS:
+            assert not band.intersects(getattr(form, other).geometry()), (name, other)
+        for other, other_band in bands:
+            assert other == name or not band.intersects(other_band), (name, other)
     window.close()
 
 

@@ -72,7 +72,7 @@ protected:
     ASSERT_NE(Window, nullptr);
     Panel = Window->findChild<OrvelPanel *>(QStringLiteral("panel"));
     ASSERT_NE(Panel, nullptr);
-    ShowAt(Window.get(), QSize(320, 160));
+    ShowAt(Window.get(), QSize(320, 200));
   }
 
   std::unique_ptr<QWidget> Window;
@@ -90,7 +90,7 @@ TEST_F(LoadedFields, HoldsTheStoredProperties) {
 TEST_F(LoadedFields, EachFieldIsLabelledInsideItsBandAndNothingElsewhere) {
   const QRegion Drawn = LabelPixels(Panel);
   QRegion Bands;
-  for (const char *Name : {"name", "age", "country"}) {
+  for (const char *Name : {"name", "age", "email", "country"}) {
     auto *Field = Panel->findChild<QWidget *>(QString::fromLatin1(Name));
     ASSERT_NE(Field, nullptr) << Name;
     const QRect Band = Panel->labelRect(Field);
@@ -103,8 +103,9 @@ TEST_F(LoadedFields, EachFieldIsLabelledInsideItsBandAndNothingElsewhere) {
 }
 
 // The example's form, as Designer saves it (the end-to-end run checks that
-// Designer writes it back unchanged): every field is labelled, every band
-// clear of the fields and inside the panel.
+// Designer writes it back unchanged): every field of its nested rows is
+// labelled, the name by its hintLabel, every band clear of the fields and
+// inside the panel.
 TEST(DesignerForm, TheExamplesFormLabelsEveryField) {
   std::unique_ptr<QWidget> Window = Load(ReadFile(QStringLiteral(ORVEL_EXAMPLE_UI)));
   ASSERT_NE(Window, nullptr);
@@ -112,13 +113,47 @@ TEST(DesignerForm, TheExamplesFormLabelsEveryField) {
   ASSERT_NE(Panel, nullptr);
   ShowAt(Window.get(), Window->sizeHint());
   const QList<QWidget *> Fields = Panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(Fields.size(), 5);
+  ASSERT_EQ(Fields.size(), 6);
+  auto *Name = Panel->findChild<QWidget *>(QStringLiteral("name"));
+  ASSERT_NE(Name, nullptr);
+  EXPECT_EQ(Panel->labelText(Name), QStringLiteral("&Name:"));
+  EXPECT_FALSE(Name->toolTip().isEmpty());
   for (QWidget *Field : Fields) {
     const QRect Band = Panel->labelRect(Field);
     EXPECT_FALSE(Band.isEmpty()) << Field->objectName().toStdString();
     EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Field->objectName().toStdString();
     for (QWidget *Other : Fields) EXPECT_FALSE(Band.intersects(Other->geometry()));
   }
+}
+
+// A field's hintLabel dynamic property (stdset="0" in the form) is its label
+// and leaves its tool tip as help; an empty one leaves the field unlabelled.
+// The same whether QUiLoader builds the form or uic's code does.
+void ExpectHintLabels(OrvelPanel *Panel, const std::string &Where) {
+  auto *Email = Panel->findChild<QWidget *>(QStringLiteral("email"));
+  auto *Notes = Panel->findChild<QWidget *>(QStringLiteral("notes"));
+  ASSERT_TRUE(Email && Notes) << Where;
+  EXPECT_EQ(Panel->labelText(Email), QStringLiteral("E&mail:")) << Where;
+  EXPECT_EQ(Email->toolTip(), QStringLiteral("Where we write to you")) << Where;
+  EXPECT_TRUE(Panel->isLabelled(Email)) << Where;
+  EXPECT_FALSE(Panel->labelRect(Email).isEmpty()) << Where;
+  EXPECT_FALSE(Panel->isLabelled(Notes)) << Where;
+  EXPECT_TRUE(Panel->labelRect(Notes).isEmpty()) << Where;
+  EXPECT_TRUE((LabelPixels(Panel) & QRect(0, Notes->y(), Panel->width(), Notes->height())).isEmpty()) << Where;
+}
+
+TEST_F(LoadedFields, HintLabelPropertyIsTheLabel) {
+  ExpectHintLabels(Panel, "QUiLoader");
+  QWidget Compiled;
+  Ui::Fields Form;
+  Form.setupUi(&Compiled);
+  ShowAt(&Compiled, Window->size());
+  ExpectHintLabels(Form.panel, "uic");
+  // Alt and the label's mnemonic focus the field, in the loaded form too.
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  QTest::keyClick(Window.get(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Panel->findChild<QWidget *>(QStringLiteral("email")));
 }
 
 // "<b>Age</b>:" is drawn as it stands, so it spans far more than "Age:" would.
