@@ -62,15 +62,16 @@ struct TKind {
   const char *Name;
   TContent (*Build)(const TFieldPlan &);
   bool Resizable;  // laid out by a layout that follows the window's width
+  bool Painted;    // its labels are a panel's (one of the two faces)
 };
 
 const TKind Kinds[] = {
-    {"panel", [](const TFieldPlan &P) { TOrvelPanel *Panel = BuildPanel(P); return TContent{Panel->Handle(), Panel}; }, false},
-    {"qtpanel", [](const TFieldPlan &P) { return TContent{BuildOrvelPanel(P)}; }, false},
-    {"qtbox", [](const TFieldPlan &P) { return TContent{BuildLaidOutPanel(P, false)}; }, true},
-    {"qtgrid", [](const TFieldPlan &P) { return TContent{BuildLaidOutPanel(P, true)}; }, true},
-    {"form", [](const TFieldPlan &P) { return TContent{BuildFormLayout(P)}; }, true},
-    {"bare", [](const TFieldPlan &P) { return TContent{BuildBareEdits(P)}; }, false},
+    {"panel", [](const TFieldPlan &P) { TOrvelPanel *Panel = BuildPanel(P); return TContent{Panel->Handle(), Panel}; }, false, true},
+    {"qtpanel", [](const TFieldPlan &P) { return TContent{BuildOrvelPanel(P)}; }, false, true},
+    {"qtbox", [](const TFieldPlan &P) { return TContent{BuildLaidOutPanel(P, false)}; }, true, true},
+    {"qtgrid", [](const TFieldPlan &P) { return TContent{BuildLaidOutPanel(P, true)}; }, true, true},
+    {"form", [](const TFieldPlan &P) { return TContent{BuildFormLayout(P)}; }, true, false},
+    {"bare", [](const TFieldPlan &P) { return TContent{BuildBareEdits(P)}; }, false, false},
 };
 
 const TKind *KindNamed(const char *Name) {
@@ -114,15 +115,12 @@ public:
   // Each action alternates between two states, so that it can repeat.
   void Resize(bool Odd) { FArea.resize(1024 + (Odd ? 1 : 0), 768); }
   void Hide(bool Odd) { Edit()->setVisible(!Odd); }
-  void Retitle(bool Odd) {
-    const QString Text = Odd ? QStringLiteral("Changed label:") : FPlan.Labels[Acted];
-    if (FContent.Panel)
-      FContent.Panel->Controls(Acted)->SetHint(Text);
-    else if (QLabel *Label = Labels().value(Acted))
-      Label->setText(Text);
-    else
-      Edit()->setToolTip(Text);
-  }
+  void Retitle(bool Odd) { SetLabel(Odd ? QStringLiteral("Changed label:") : FPlan.Labels[Acted]); }
+  // The acted field's label made Chars long (its own text at the end, after
+  // copies of it), the first time; then its band painted again, as when a
+  // window uncovers it. Only the faces' labels.
+  void PaintLabel1k(bool) { PaintLabel(1000); }
+  void PaintLabel1M(bool) { PaintLabel(1 << 20); }
   void Type(bool Odd) {
     QKeyEvent Press(QEvent::KeyPress, Odd ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
                     Odd ? QStringLiteral("a") : QString());
@@ -131,6 +129,25 @@ public:
   void Scroll(bool Odd) { FArea.verticalScrollBar()->setValue(Odd ? FArea.verticalScrollBar()->singleStep() : 0); }
 
 private:
+  void SetLabel(const QString &Text) {
+    if (FContent.Panel)
+      FContent.Panel->Controls(Acted)->SetHint(Text);
+    else if (QLabel *Label = Labels().value(Acted))
+      Label->setText(Text);
+    else
+      Edit()->setToolTip(Text);
+  }
+  void PaintLabel(int Chars) {
+    QLineEdit *Field = Edit();
+    if (FLabelChars != Chars) {
+      const QString Own = FPlan.Labels[Acted];
+      SetLabel(Own.repeated(Chars / (Own.size() + 1) + 1).right(Chars));
+      FLabelChars = Chars;
+      Settle();
+    }
+    Field->parentWidget()->update(QRect(0, Field->y(), Field->x(), Field->height()));
+  }
+
   // One field near the top of the window, where the user acts.
   static constexpr int Acted = 5;
   QLineEdit *Edit() {
@@ -143,15 +160,22 @@ private:
   QScrollArea FArea;
   TContent FContent;
   QLineEdit *FEdit = nullptr;
+  int FLabelChars = 0;  // how long PaintLabel made the acted field's label
 };
 
 using TAction = void (TWindow::*)(bool);
 struct TActionCase {
   const char *Name;
   TAction Action;
+  bool PaintedOnly = false;  // for the kinds whose labels a panel paints
 };
-const TActionCase Actions[] = {{"resize", &TWindow::Resize}, {"hide", &TWindow::Hide}, {"tooltip", &TWindow::Retitle},
-                               {"type", &TWindow::Type},     {"scroll", &TWindow::Scroll}};
+const TActionCase Actions[] = {{"resize", &TWindow::Resize},
+                               {"hide", &TWindow::Hide},
+                               {"tooltip", &TWindow::Retitle},
+                               {"type", &TWindow::Type},
+                               {"scroll", &TWindow::Scroll},
+                               {"label1k", &TWindow::PaintLabel1k, true},
+                               {"label1m", &TWindow::PaintLabel1M, true}};
 
 // One action on a shown window and the repaint it brings.
 void LiveAction(benchmark::State &State, const TKind *Kind, TAction Action) {
@@ -196,6 +220,7 @@ const bool Registered = [] {
       for (const TActionCase &A : Actions) {
         // Resizing moves nothing where no layout follows the window.
         if (A.Action == &TWindow::Resize && !Kind.Resizable) continue;
+        if (A.PaintedOnly && !Kind.Painted) continue;
         RegisterBenchmark(("live_" + std::string(A.Name) + Name).c_str(), LiveAction, &Kind, A.Action)
             ->Arg(N)->Repetitions(5)->MinTime(0.05)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
       }

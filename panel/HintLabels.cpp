@@ -55,9 +55,12 @@ constexpr TBand BandOf(TLabelPos Position, int CL, int CT, int CW, int CH, int W
 }
 
 // Whether a text needs Qt's text layout: the single-line drawing would show
-// its line breaks or mnemonic marks as they are.
-bool NeedsLayout(const QString &Text, const THintTextOptions &Options) {
-  return (Options.Lines && Text.contains(QLatin1Char('\n'))) || (Options.Mnemonics && Text.contains(QLatin1Char('&')));
+// its line breaks or mnemonic marks as they are. The canvas reads a long text
+// for them once, not on every paint.
+bool NeedsLayout(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options) {
+  if (!Options.Lines && !Options.Mnemonics) return false;
+  const TCanvas::TTextMarks Marks = Canvas->Marks(Text);
+  return (Options.Lines && Marks.LineBreak) || (Options.Mnemonics && Marks.Ampersand);
 }
 
 int TextFlags(const THintTextOptions &Options) {
@@ -144,7 +147,7 @@ bool THintLabelPass::Shows(int Left, int Top, int Width, int Height) const {
 
 void THintLabelPass::Label(int Left, int Top, int Width, int Height, const QString &Text) {
   TCanvas *C = FCanvas;
-  if (NeedsLayout(Text, FOptions) || (FOptions.Elide && C->TextWidth(Text) > TextRoom(FStyle, Width)))
+  if (NeedsLayout(C, Text, FOptions) || (FOptions.Elide && C->TextWidth(Text) > TextRoom(FStyle, Width)))
     return LaidOutLabel(Left, Top, Width, Height, Text);
   const TSize Extent = C->TextExtent(Text);
   const TLabelPlacement P = PlaceLabel(FStyle, Left, Top, Width, Height, Extent.cx, Extent.cy);
@@ -197,7 +200,7 @@ void THintLabelPass::Copies(int X0, int Y0, TDraw &&Draw) {
 }
 
 TSize LabelExtent(const TCanvas *Canvas, const QString &Text, const THintTextOptions &Options) {
-  return NeedsLayout(Text, Options) ? Canvas->TextExtent(Text, TextFlags(Options)) : Canvas->TextExtent(Text);
+  return NeedsLayout(Canvas, Text, Options) ? Canvas->TextExtent(Text, TextFlags(Options)) : Canvas->TextExtent(Text);
 }
 
 int TextRoom(const THintLabelStyle &Style, int ChildWidth) {

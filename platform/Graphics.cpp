@@ -433,9 +433,12 @@ TCanvas::TLongText *TCanvas::FindLongText(const QString &Text) const {
   for (TLongText &L : FLongTexts)
     if (L.Text.constData() == Text.constData() && L.Text.size() == Text.size()) return &L;
   // Characters the string does not own could change under an entry.
-  if (!Text.data_ptr().isMutable() || !Cuttable(Text)) return nullptr;
-  const QFontMetrics &M = Metrics();
-  TLongText Made{Text, M.horizontalAdvance(Text), ExactMetrics().horizontalAdvance(Text)};
+  if (!Text.data_ptr().isMutable()) return nullptr;
+  TLongText Made{Text, {Text.contains(QLatin1Char('\n')), Text.contains(QLatin1Char('&'))}, Cuttable(Text)};
+  if (Made.Cuttable) {
+    Made.Width = Metrics().horizontalAdvance(Text);
+    Made.Exact = ExactMetrics().horizontalAdvance(Text);
+  }
   if (FLongTexts.size() < LongTexts) return &FLongTexts.emplace_back(std::move(Made));
   TLongText &Replaced = FLongTexts[FNextLongText++ % LongTexts];
   Replaced = std::move(Made);
@@ -450,7 +453,7 @@ QFontMetricsF TCanvas::ExactMetrics() const {
 
 TCanvas::TLongText *TCanvas::LongTextPart(const QString &Text, qreal Left, qreal Right) const {
   TLongText *L = FindLongText(Text);
-  if (!L) return nullptr;
+  if (!L || !L->Cuttable) return nullptr;
   const qsizetype N = Text.size();
   if (L->Part && L->FromX <= Left && (L->To == N || L->ToX >= Right)) return L;
   const QFontMetricsF F = ExactMetrics();
@@ -491,7 +494,7 @@ TCanvas::TLongText *TCanvas::LongTextPart(const QString &Text, qreal Left, qreal
 TSize TCanvas::TextExtent(const QString &Text) const {
   const QFontMetrics &M = Metrics();
   if (Text.size() > LongText)
-    if (const TLongText *L = FindLongText(Text)) return {L->Width, M.height()};
+    if (const TLongText *L = FindLongText(Text); L && L->Cuttable) return {L->Width, M.height()};
   TTextEntry *Entry = FindText(Text);
   if (Entry && Entry->Width >= 0) return {Entry->Width, M.height()};
   const int Measured = M.horizontalAdvance(Text);
@@ -525,6 +528,12 @@ TSize TCanvas::TextExtent(const QString &Text, int Flags) const {
   int Width = 0;
   for (const QString &Line : Lines) Width = std::max(Width, TextWidth(Marks ? WithoutMnemonics(Line) : Line));
   return {Width, Lines.size() == 1 ? Metrics().height() : Metrics().size(Flags, Text).height()};
+}
+
+TCanvas::TTextMarks TCanvas::Marks(const QString &Text) const {
+  if (Text.size() > LongText)
+    if (const TLongText *L = FindLongText(Text)) return L->Marks;
+  return {Text.contains(QLatin1Char('\n')), Text.contains(QLatin1Char('&'))};
 }
 
 QString TCanvas::ElidedText(const QString &Text, int Width) const {

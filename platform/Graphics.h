@@ -257,6 +257,17 @@ public:
   TSize TextExtent(const QString &Text, int Flags) const;
   /// Draws Text as TextExtent(Text, Flags) lays it out, clipped to Rect.
   void TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags);
+  /// Whether Text holds a line break and whether it holds a '&': a long text
+  /// is read for them once and remembered with it, so that a paint asking
+  /// again costs nothing like the text's length.
+  struct TTextMarks {
+    ///@{
+    /// Whether the text holds a line break, and a '&'.
+    bool LineBreak = false, Ampersand = false;
+    ///@}
+  };
+  /// The marks of Text (see TTextMarks).
+  TTextMarks Marks(const QString &Text) const;
   /// One line cut to Width with "…" at its end, mnemonic marks kept.
   QString ElidedText(const QString &Text, int Width) const;
   /// One line of text placed horizontally in Rect by Alignment, transparent, clipped to Rect.
@@ -303,19 +314,22 @@ private:
   // Text at (X, Y); only what can reach Rect is laid out when the text is long.
   void DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect);
   // What the canvas remembers of a long text (a tool tip of a megabyte): its
-  // width, and the part of it last drawn, laid out. Found by the address of
-  // its characters, which the entry keeps alive, so a lookup does not read
-  // the text; a few of them, the oldest making way.
+  // marks, and when it can be cut, its width and the part of it last drawn,
+  // laid out. Found by the address of its characters, which the entry keeps
+  // alive, so a lookup does not read the text; a few of them, the oldest
+  // making way.
   struct TLongText {
     QString Text;
+    TTextMarks Marks;
+    bool Cuttable = false;  // see Cuttable; the members below only for such a text
     int Width = -1;     // as TextExtent gives it
     qreal Exact = -1;   // the same unrounded: where the last glyph ends
     qsizetype From = 0, To = 0;  // the part laid out, a run of whole graphemes
     qreal FromX = 0, ToX = 0;    // where it starts and ends, from the text's origin
     std::optional<QStaticText> Part;
   };
-  // The entry of a long text, made (and measured) when new; nullptr when the
-  // text cannot be cut (see Cuttable) or does not own its characters.
+  // The entry of a long text, made (and measured, if it can be cut) when new;
+  // nullptr when the text does not own its characters.
   TLongText *FindLongText(const QString &Text) const;
   // Metrics() unrounded, on the same device.
   QFontMetricsF ExactMetrics() const;

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,27 @@ inline QImage Grab(QWidget *Widget) {
   Image.fill(Qt::magenta);
   Widget->render(&Image);
   return Image;
+}
+
+// Equal images, or how many pixels differ and the first of them.
+inline ::testing::AssertionResult SameImage(const QImage &Actual, const QImage &Expected) {
+  if (Actual.size() != Expected.size()) return ::testing::AssertionFailure() << "sizes differ";
+  int Differing = 0;
+  QPoint First;
+  for (int Y = 0; Y < Actual.height(); ++Y)
+    for (int X = 0; X < Actual.width(); ++X)
+      if (Actual.pixel(X, Y) != Expected.pixel(X, Y) && Differing++ == 0) First = QPoint(X, Y);
+  if (Differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Differing << " pixels differ, the first at (" << First.x() << ", "
+                                       << First.y() << "): " << QColor(Actual.pixel(First)).name().toStdString()
+                                       << " instead of " << QColor(Expected.pixel(First)).name().toStdString();
+}
+
+// What the screen holds for the shown window, after pending events (and so
+// the repaints they asked for) have run.
+inline QImage OnScreen(QWidget *Window) {
+  for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+  return Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Relative luminance, 0 (black) to 1 (white), as WCAG defines it.

@@ -24,6 +24,9 @@
 
 namespace {
 
+using TestSupport::OnScreen;
+using TestSupport::SameImage;
+
 // One face of the panel with three labelled fields, as a window of its own.
 class TFace {
 public:
@@ -109,26 +112,6 @@ private:
   TOrvelPanel FPanel{nullptr};
   std::vector<TEdit *> FEdits;
 };
-
-// What the screen holds for the window, after pending events (and so the
-// repaints they asked for) have run.
-QImage OnScreen(QWidget *Window) {
-  for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
-  return Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Equal images, or how many pixels differ and the first of them.
-::testing::AssertionResult SameImage(const QImage &Actual, const QImage &Expected) {
-  if (Actual.size() != Expected.size()) return ::testing::AssertionFailure() << "sizes differ";
-  int Differing = 0;
-  QPoint First;
-  for (int Y = 0; Y < Actual.height(); ++Y)
-    for (int X = 0; X < Actual.width(); ++X)
-      if (Actual.pixel(X, Y) != Expected.pixel(X, Y) && Differing++ == 0) First = QPoint(X, Y);
-  if (Differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Differing << " pixels differ, the first at (" << First.x() << ", "
-                                       << First.y() << ")";
-}
 
 struct TChange {
   const char *Name;

@@ -4,6 +4,8 @@
 // the checks hold whichever font the machine has.
 #include "OrvelPnl.h"
 
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using TestSupport::SameImage;
 
 // A windowed child that paints nothing itself.
 class TTestBox : public TWinControl {
@@ -47,20 +51,6 @@ QImage GrabOwnPainting(const TControl &Control, const QRegion &Region = QRegion(
   Image.fill(Qt::magenta);
   Control.Handle()->render(&Image, Region.boundingRect().topLeft(), Region, QWidget::DrawWindowBackground);
   return Image;
-}
-
-// Equal images, or where the first pixel differs.
-::testing::AssertionResult SameImage(const QImage &Actual, const QImage &Expected) {
-  if (Actual.size() != Expected.size()) return ::testing::AssertionFailure() << "sizes differ";
-  int Differing = 0;
-  QPoint First;
-  for (int Y = 0; Y < Actual.height(); ++Y)
-    for (int X = 0; X < Actual.width(); ++X)
-      if (Actual.pixel(X, Y) != Expected.pixel(X, Y) && Differing++ == 0) First = QPoint(X, Y);
-  if (Differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Differing << " pixels differ, the first at (" << First.x() << ", "
-                                       << First.y() << "): " << QColor(Actual.pixel(First)).name().toStdString()
-                                       << " instead of " << QColor(Expected.pixel(First)).name().toStdString();
 }
 
 // One output of the label text, relative to the text origin.

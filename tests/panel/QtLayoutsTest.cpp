@@ -4,6 +4,8 @@
 // as it set them; no overflow from the largest values a .ui file can hold.
 #include "OrvelPanel.h"
 
+#include "TestSupport.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -351,6 +353,28 @@ TEST(QtLayoutRoom, ChildWindowIsNotLabelled) {
   Panel.setHintAsLabel(false);
   Panel.render(&Unlabelled);
   EXPECT_EQ(Labelled, Unlabelled);
+}
+
+// The nested form shown as a window: at its size hint and at 1.5 times it,
+// in both directions, the screen holds what a fresh render of it gives, so
+// the bands the layouts made room for are painted where they are.
+TEST(QtLayoutRoom, ShownNestedFormShowsAFreshRender) {
+  for (Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    OrvelPanel Panel;
+    Panel.setLayoutDirection(Direction);
+    Panel.setHintAsLabel(true);
+    const TAddressForm Form(&Panel);
+    for (QWidget *Child : Panel.findChildren<QWidget *>()) Child->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
+    Panel.resize(Panel.sizeHint());
+    Panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+    const std::string Where = Direction == Qt::LeftToRight ? "left to right" : "right to left";
+    EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), TestSupport::Grab(&Panel))) << Where;
+    ExpectBandsClear(&Panel, Form.Labelled(), Where);
+    Panel.resize(Panel.sizeHint() * 3 / 2);
+    EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), TestSupport::Grab(&Panel))) << Where << ", 1.5x";
+    ExpectBandsClear(&Panel, Form.Labelled(), Where + ", 1.5x");
+  }
 }
 
 }  // namespace

@@ -367,6 +367,29 @@ TEST_F(CanvasFixture, LongTextsAreDrawnButNotKeptWithoutBound) {
   EXPECT_LT(HeapInUse() - std::min(Before, HeapInUse()), size_t(8) << 20);
 }
 
+// What a text holds of line breaks and '&'s, short or long (a long one is
+// remembered by its characters' address): a text changed in place, one that
+// gives up its characters, or a font change never brings back an old answer.
+TEST_F(CanvasFixture, MarksFollowTheTextAsItChanges) {
+  for (const qsizetype Length : {qsizetype(40), qsizetype(50000)}) {
+    QString Text(Length, QLatin1Char('a'));
+    EXPECT_FALSE(Canvas.Marks(Text).Ampersand) << Length;
+    EXPECT_FALSE(Canvas.Marks(Text).LineBreak) << Length;
+    Text[Length / 2] = QLatin1Char('&');
+    EXPECT_TRUE(Canvas.Marks(Text).Ampersand) << Length;
+    EXPECT_FALSE(Canvas.Marks(Text).LineBreak) << Length;
+    Text[Length - 1] = QLatin1Char('\n');
+    EXPECT_TRUE(Canvas.Marks(Text).LineBreak) << Length;
+    Canvas.Font()->SetHeight(-15);
+    EXPECT_TRUE(Canvas.Marks(Text).Ampersand) << Length;
+    const QString Plain(Length, QLatin1Char('b'));
+    Text = Plain;  // the same characters as Plain now
+    EXPECT_FALSE(Canvas.Marks(Text).Ampersand) << Length;
+    EXPECT_FALSE(Canvas.Marks(QStringView(Text).left(Length - 1).toString() + u'&').LineBreak) << Length;
+    Canvas.Font()->SetHeight(-11);
+  }
+}
+
 struct TLongTextCase {
   const char *Name;
   QString Piece;  // repeated past the length from which only the visible part is laid out
