@@ -96,6 +96,16 @@ public:
   bool GiveRoom(QLayout *Layout);
   // The room changed: every layout on the panel asks its items' sizes again.
   void RoomChanged();
+  // The same for one child's label, which costs a walk over every layout
+  // item: done once for all the children that change in one turn of the
+  // event loop, or before a size or a layout pass is asked for, whichever
+  // comes first.
+  void RoomChangedSoon();
+  // A change RoomChangedSoon put off, made now.
+  void PendingRoom() {
+    if (RoomPending) RoomChanged();
+  }
+  bool RoomPending = false;
   // Screen readers hear each labelled child by its label.
   void NameChild(QWidget *Child);
   void NameChildren();
@@ -342,11 +352,13 @@ THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
 }
 
 QSize OrvelPanel::sizeHint() const {
+  d->PendingRoom();
   d->UpdateLayoutRoom();
   return QFrame::sizeHint();
 }
 
 QSize OrvelPanel::minimumSizeHint() const {
+  d->PendingRoom();
   d->UpdateLayoutRoom();
   return QFrame::minimumSizeHint();
 }
@@ -359,6 +371,7 @@ bool OrvelPanel::event(QEvent *event) {
     // ask again.
     case QEvent::LayoutRequest:
       d->RecheckBuddies();
+      d->PendingRoom();
       d->UpdateLayoutRoom();
       break;
     case QEvent::Shortcut: d->ShortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
@@ -558,7 +571,7 @@ void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
   NameChild(Child);
   UpdateShortcut(Child);
   TextsChanged();
-  RoomChanged();  // the child may have come to need room, or no longer
+  RoomChangedSoon();  // the child may have come to need room, or no longer
 }
 
 void OrvelPanelPrivate::RecheckBuddies() {
@@ -714,9 +727,16 @@ bool OrvelPanelPrivate::GiveMarginRoom(QLayout *Layout, const QMargins &Room) {
 }
 
 void OrvelPanelPrivate::RoomChanged() {
+  RoomPending = false;
   UpdateLayoutRoom();
   if (QLayout *Layout = q->layout()) InvalidateAll(Layout);
   q->updateGeometry();
+}
+
+void OrvelPanelPrivate::RoomChangedSoon() {
+  if (RoomPending) return;
+  RoomPending = true;
+  QMetaObject::invokeMethod(q, [this] { PendingRoom(); }, Qt::QueuedConnection);
 }
 
 void OrvelPanel::paintEvent(QPaintEvent *event) {
