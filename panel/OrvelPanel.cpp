@@ -120,8 +120,9 @@ public:
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs.
   int Depth() const;
-  // Keeps Child's label size among Extents as it now shows or not.
-  void MeasureLabel(const QWidget *Child) const;
+  // Keeps Child's label size among Extents as it now shows or not; true when
+  // whether it shows changed.
+  bool MeasureLabel(const QWidget *Child) const;
   // The font or the style changed: every label is measured again when the
   // depth is next asked.
   void MeasuresChanged();
@@ -535,9 +536,9 @@ int OrvelPanelPrivate::Depth() const {
   return ClampTo16(std::max<qint64>(Style.Width, Needed));
 }
 
-void OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
+bool OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
   if (!q->isLabelled(Child)) return Extents.Hide(Child);
-  Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
+  return Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
 }
 
 void OrvelPanelPrivate::MeasuresChanged() {
@@ -562,16 +563,14 @@ void OrvelPanelPrivate::TextsChanged() {
 }
 
 void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
-  if (AutoWidth && ExtentsKnown) {
-    if (Child->parentWidget() == q)
-      MeasureLabel(Child);
-    else
-      Extents.Remove(Child);
-  }
+  // Whether the child came to need room, or no longer: always, unless the
+  // extents know whether it showed before.
+  bool RoomMoved = true;
+  if (AutoWidth && ExtentsKnown) RoomMoved = Child->parentWidget() == q ? MeasureLabel(Child) : Extents.Remove(Child);
   NameChild(Child);
   UpdateShortcut(Child);
   TextsChanged();
-  RoomChangedSoon();  // the child may have come to need room, or no longer
+  if (RoomMoved) RoomChangedSoon();
 }
 
 void OrvelPanelPrivate::RecheckBuddies() {
