@@ -2,7 +2,9 @@
 // which repeats exactly from run to run where resident sizes move by pages:
 //   orvel_bench_heap [N]
 // A bare QLineEdit on a plain widget, then a TEdit on a panel: without a hint,
-// with a hint, and with a hint shown as a label after one paint.
+// with a hint, and with a hint shown as a label; last a QLineEdit on an
+// OrvelPanel labelled by its tool tip. Built, and after one paint.
+#include "OrvelPanel.h"
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
 
@@ -56,6 +58,24 @@ int main(int argc, char **argv) {
     Panel->Handle()->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     std::printf("%s %6zu bytes per field built, %6zu painted\n", Kinds[Kind], (Built - Before) / size_t(N),
                 (HeapInUse() - Before) / size_t(N));
+  }
+  {
+    const std::unique_ptr<OrvelPanel> Panel(new OrvelPanel);
+    Panel->resize(300, Height);
+    Panel->setHintAsLabel(true);
+    Panel->setHintLabelWidth(95);
+    QImage Image(300, Height, QImage::Format_RGB32);
+    const size_t Before = HeapInUse();
+    for (int I = 0; I < N; ++I) {
+      auto *Edit = new QLineEdit(Panel.get());
+      Edit->setGeometry(100, I * 20 % Height, 100, 19);
+      Edit->setToolTip(Hints[I]);
+    }
+    QCoreApplication::sendPostedEvents();  // the depth check the tool tips asked for
+    const size_t Built = HeapInUse();
+    Panel->render(&Image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    std::printf("QLineEdit on an OrvelPanel      %6zu bytes per field built, %6zu painted\n",
+                (Built - Before) / size_t(N), (HeapInUse() - Before) / size_t(N));
   }
   return 0;
 }

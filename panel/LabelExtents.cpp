@@ -11,22 +11,25 @@ void Take(std::map<int, int> &Counts, int Value) {
 
 }  // namespace
 
-void TLabelExtents::Hide(const QObject *Child) {
+bool TLabelExtents::Hide(const QObject *Child) {
   const auto Found = FEntries.find(Child);
-  if (Found == FEntries.end() || !Found->Shown) return;
+  if (Found == FEntries.end() || !Found->Shown) return false;
   Uncount(Found->Extent);
   Found->Shown = false;
+  return true;
 }
 
 void TLabelExtents::TextChanged(const QObject *Child) {
   if (const auto Found = FEntries.find(Child); Found != FEntries.end()) Found->Stale = true;
 }
 
-void TLabelExtents::Remove(const QObject *Child) {
+bool TLabelExtents::Remove(const QObject *Child) {
   const auto Found = FEntries.find(Child);
-  if (Found == FEntries.end()) return;
-  if (Found->Shown) Uncount(Found->Extent);
+  if (Found == FEntries.end()) return false;
+  const bool Was = Found->Shown;
+  if (Was) Uncount(Found->Extent);
   FEntries.erase(Found);
+  return Was;
 }
 
 void TLabelExtents::Clear() {

@@ -15,23 +15,27 @@ class QObject;
 class TLabelExtents {
 public:
   // Child's label shows; Measure() gives its size, asked only when the child
-  // is new or its text changed since it was last measured.
+  // is new or its text changed since it was last measured. True when it did
+  // not show before.
   template <class TMeasure>
-  void Show(const QObject *Child, TMeasure &&Measure) {
+  bool Show(const QObject *Child, TMeasure &&Measure) {
     TEntry &Entry = FEntries[Child];
-    if (Entry.Shown && !Entry.Stale) return;
-    if (Entry.Shown) Uncount(Entry.Extent);
+    const bool Was = Entry.Shown;
+    if (Was && !Entry.Stale) return false;
+    if (Was) Uncount(Entry.Extent);
     if (Entry.Stale) Entry.Extent = Measure();
     Entry.Shown = true;
     Entry.Stale = false;
     Count(Entry.Extent);
+    return !Was;
   }
-  // Child's label does not show now; its size is kept for when it shows again.
-  void Hide(const QObject *Child);
+  // Child's label does not show now; its size is kept for when it shows
+  // again. True when it showed before (as for Remove).
+  bool Hide(const QObject *Child);
   // Child's label text changed: it is measured again when it next shows.
   void TextChanged(const QObject *Child);
   // Child is no longer the panel's.
-  void Remove(const QObject *Child);
+  bool Remove(const QObject *Child);
   void Clear();
   // The widest and the tallest label shown (of any two children), if any shows.
   std::optional<TSize> Largest() const;

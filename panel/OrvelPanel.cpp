@@ -96,6 +96,16 @@ public:
   bool GiveRoom(QLayout *Layout);
   // The room changed: every layout on the panel asks its items' sizes again.
   void RoomChanged();
+  // The same for one child's label, which costs a walk over every layout
+  // item: done once for all the children that change in one turn of the
+  // event loop, or before a size or a layout pass is asked for, whichever
+  // comes first.
+  void RoomChangedSoon();
+  // A change RoomChangedSoon put off, made now.
+  void PendingRoom() {
+    if (RoomPending) RoomChanged();
+  }
+  bool RoomPending = false;
   // Screen readers hear each labelled child by its label.
   void NameChild(QWidget *Child);
   void NameChildren();
@@ -110,8 +120,9 @@ public:
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs.
   int Depth() const;
-  // Keeps Child's label size among Extents as it now shows or not.
-  void MeasureLabel(const QWidget *Child) const;
+  // Keeps Child's label size among Extents as it now shows or not; true when
+  // whether it shows changed.
+  bool MeasureLabel(const QWidget *Child) const;
   // The font or the style changed: every label is measured again when the
   // depth is next asked.
   void MeasuresChanged();
@@ -342,11 +353,13 @@ THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
 }
 
 QSize OrvelPanel::sizeHint() const {
+  d->PendingRoom();
   d->UpdateLayoutRoom();
   return QFrame::sizeHint();
 }
 
 QSize OrvelPanel::minimumSizeHint() const {
+  d->PendingRoom();
   d->UpdateLayoutRoom();
   return QFrame::minimumSizeHint();
 }
@@ -359,6 +372,7 @@ bool OrvelPanel::event(QEvent *event) {
     // ask again.
     case QEvent::LayoutRequest:
       d->RecheckBuddies();
+      d->PendingRoom();
       d->UpdateLayoutRoom();
       break;
     case QEvent::Shortcut: d->ShortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
@@ -522,9 +536,9 @@ int OrvelPanelPrivate::Depth() const {
   return ClampTo16(std::max<qint64>(Style.Width, Needed));
 }
 
-void OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
+bool OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
   if (!q->isLabelled(Child)) return Extents.Hide(Child);
-  Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
+  return Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
 }
 
 void OrvelPanelPrivate::MeasuresChanged() {
@@ -549,16 +563,14 @@ void OrvelPanelPrivate::TextsChanged() {
 }
 
 void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
-  if (AutoWidth && ExtentsKnown) {
-    if (Child->parentWidget() == q)
-      MeasureLabel(Child);
-    else
-      Extents.Remove(Child);
-  }
+  // Whether the child came to need room, or no longer: always, unless the
+  // extents know whether it showed before.
+  bool RoomMoved = true;
+  if (AutoWidth && ExtentsKnown) RoomMoved = Child->parentWidget() == q ? MeasureLabel(Child) : Extents.Remove(Child);
   NameChild(Child);
   UpdateShortcut(Child);
   TextsChanged();
-  RoomChanged();  // the child may have come to need room, or no longer
+  if (RoomMoved) RoomChangedSoon();
 }
 
 void OrvelPanelPrivate::RecheckBuddies() {
@@ -714,9 +726,16 @@ bool OrvelPanelPrivate::GiveMarginRoom(QLayout *Layout, const QMargins &Room) {
 }
 
 void OrvelPanelPrivate::RoomChanged() {
+  RoomPending = false;
   UpdateLayoutRoom();
   if (QLayout *Layout = q->layout()) InvalidateAll(Layout);
   q->updateGeometry();
+}
+
+void OrvelPanelPrivate::RoomChangedSoon() {
+  if (RoomPending) return;
+  RoomPending = true;
+  QMetaObject::invokeMethod(q, [this] { PendingRoom(); }, Qt::QueuedConnection);
 }
 
 void OrvelPanel::paintEvent(QPaintEvent *event) {
