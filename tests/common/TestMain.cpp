@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ void OnNextModal(std::function<void(QWidget *)> Action) {
     if (QWidget *Modal = QApplication::activeModalWidget()) {
       Timer->stop();
       Timer->deleteLater();
+      // Keys reach what a user's would once the window is active, which on a
+      // busy machine may come some turns after the dialog appears.
+      (void)QTest::qWaitForWindowActive(Modal, 2000);
       Action(Modal);
     }
   });
