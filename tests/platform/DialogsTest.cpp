@@ -147,7 +147,10 @@ TEST_P(TypedFont, ReachesTheChosenFont) {
   TestSupport::OnNextModal([&C](QWidget *Window) {
     QTest::keyClick(Window, C.Alt, Qt::AltModifier);
     QWidget *Box = QApplication::focusWidget();
-    ASSERT_NE(qobject_cast<QLineEdit *>(Box), nullptr) << "Alt did not reach a box to type into";
+    if (!qobject_cast<QLineEdit *>(Box)) {
+      ADD_FAILURE() << "Alt did not reach a box to type into";
+      return Window->close();  // not left open for the test to wait on forever
+    }
     QTest::keyClicks(Box, QString::fromLatin1(C.Typed));
     QTest::keyClick(Box, Qt::Key_Return);
   });
