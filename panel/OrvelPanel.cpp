@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -210,40 +211,52 @@ QRect Shrunk(const QRect &Rect, const QMargins &Room) {
 // reads back from its layouts is always what it set. The field is laid out in
 // the place less the room; with labels off the room is none and the item is
 // the field's own. widget() is the field, so removeWidget, indexOf and
-// replaceWidget work on it as on any widget's item.
+// replaceWidget work on it as on any widget's item. It keeps the layout's own
+// item of the field (for a plain layout a QWidgetItemV2, which caches the
+// field's sizes until the field's geometry changes), so a layout pass over N
+// fields does not ask each of them for its size hints again.
 class TRoomItem final : public QLayoutItem {
 public:
-  TRoomItem(std::shared_ptr<const OrvelPanelPrivate *> Panel, QWidget *Field, Qt::Alignment Alignment)
-      : QLayoutItem(Alignment), FPanel(std::move(Panel)), FField(Field) {}
+  TRoomItem(std::shared_ptr<const OrvelPanelPrivate *> Panel, QLayoutItem *Field)
+      : QLayoutItem(Field->alignment()), FPanel(std::move(Panel)), FField(Field) {}
 
-  QSize sizeHint() const override { return Grown(FField.sizeHint(), Room()); }
-  QSize minimumSize() const override { return Grown(FField.minimumSize(), Room()); }
-  QSize maximumSize() const override { return Grown(FField.maximumSize(), Room()); }
-  Qt::Orientations expandingDirections() const override { return FField.expandingDirections(); }
-  bool isEmpty() const override { return FField.isEmpty(); }
-  bool hasHeightForWidth() const override { return FField.hasHeightForWidth(); }
+  QSize sizeHint() const override { return Grown(FField->sizeHint(), Room()); }
+  QSize minimumSize() const override { return Grown(FField->minimumSize(), Room()); }
+  QSize maximumSize() const override { return Grown(FField->maximumSize(), Room()); }
+  Qt::Orientations expandingDirections() const override { return FField->expandingDirections(); }
+  bool isEmpty() const override { return FField->isEmpty(); }
+  bool hasHeightForWidth() const override { return FField->hasHeightForWidth(); }
   int heightForWidth(int Width) const override {
     const QMargins R = Room();
-    return Grown(FField.heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
+    return Grown(FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
   }
-  QSizePolicy::ControlTypes controlTypes() const override { return FField.controlTypes(); }
-  QWidget *widget() const override { return FField.widget(); }
-  void invalidate() override { FField.invalidate(); }
+  QSizePolicy::ControlTypes controlTypes() const override { return FField->controlTypes(); }
+  QWidget *widget() const override { return FField->widget(); }
+  void invalidate() override {
+    FRoom.reset();
+    FField->invalidate();
+  }
   QRect geometry() const override { return FRect; }
   void setGeometry(const QRect &Rect) override {
     FRect = Rect;
-    FField.setAlignment(alignment());
-    FField.setGeometry(Shrunk(Rect, Room()));
+    FField->setAlignment(alignment());
+    FField->setGeometry(Shrunk(Rect, Room()));
   }
 
 private:
   QMargins Room() const {
-    const OrvelPanelPrivate *Panel = *FPanel;
-    return Panel ? Panel->RoomOf(FField.widget()) : QMargins();
+    if (!FRoom) {
+      const OrvelPanelPrivate *Panel = *FPanel;
+      FRoom = Panel ? Panel->RoomOf(FField->widget()) : QMargins();
+    }
+    return *FRoom;
   }
 
   const std::shared_ptr<const OrvelPanelPrivate *> FPanel;
-  QWidgetItem FField;
+  const std::unique_ptr<QLayoutItem> FField;
+  // The room as a layout pass first asked it, kept until the layout or the
+  // panel invalidates the item (a pass asks it of each item four times).
+  mutable std::optional<QMargins> FRoom;
   QRect FRect;
 };
 
@@ -643,11 +656,16 @@ namespace {
 
 // A layout keeps its items' sizes until told, and a nested one's change
 // does not tell the layouts around it: a size hint asked before the next
-// layout pass must already hold the new room.
+// layout pass must already hold the new room, in every room item too.
 void InvalidateAll(QLayout *Layout) {
   Layout->invalidate();
-  for (int I = 0; I < Layout->count(); ++I)
-    if (QLayout *Inner = Layout->itemAt(I)->layout()) InvalidateAll(Inner);
+  for (int I = 0; I < Layout->count(); ++I) {
+    QLayoutItem *Item = Layout->itemAt(I);
+    if (QLayout *Inner = Item->layout())
+      InvalidateAll(Inner);
+    else
+      Item->invalidate();
+  }
 }
 
 }  // namespace
@@ -677,26 +695,24 @@ bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
   }
   if (!Box && !Grid && !Form) return GiveMarginRoom(Layout, Room) || Changed;
   for (auto I = New.rbegin(); I != New.rend(); ++I) {
-    QLayoutItem *Old = Layout->itemAt(*I);
-    auto *Item = new TRoomItem(Self, Old->widget(), Old->alignment());
+    QLayoutItem *Own = Layout->itemAt(*I);
     if (Box) {
       const int Stretch = Box->stretch(*I);
       Box->takeAt(*I);
-      Box->insertItem(*I, Item);
+      Box->insertItem(*I, new TRoomItem(Self, Own));
       Box->setStretch(*I, Stretch);
     } else if (Grid) {
       int Row, Column, Rows, Columns;
       Grid->getItemPosition(*I, &Row, &Column, &Rows, &Columns);
       Grid->takeAt(*I);
-      Grid->addItem(Item, Row, Column, Rows, Columns, Old->alignment());
+      Grid->addItem(new TRoomItem(Self, Own), Row, Column, Rows, Columns, Own->alignment());
     } else {
       int Row;
       QFormLayout::ItemRole Role;
       Form->getItemPosition(*I, &Row, &Role);
       Form->takeAt(*I);
-      Form->setItem(Row, Role, Item);
+      Form->setItem(Row, Role, new TRoomItem(Self, Own));
     }
-    delete Old;
   }
   return Changed || !New.empty();
 }
