@@ -371,8 +371,13 @@ bool TCanvas::RectVisible(const TRect &Rect) const {
   return FPaintRegion.isEmpty() || FPaintRegion.intersects(ToQRect(Rect));
 }
 
+// More labels than fill a screen show at once only when everything is
+// rendered in one go; past this the cache would keep a layout per label that
+// no repaint of what shows asks for again (a few hundred bytes each).
+constexpr int ScreenfulOfTexts = 256;
+
 void TCanvas::SetTextCacheLimit(int Entries) {
-  FCacheLimit = std::max(Entries, 1);
+  FCacheLimit = std::clamp(Entries, 1, ScreenfulOfTexts);
   if (FTexts.size() > FCacheLimit || FCacheBytes > ByteLimit(FCacheLimit)) ClearTextCache();
 }
 

@@ -294,7 +294,8 @@ public:
   const QRegion &PaintRegion() const { return FPaintRegion; }
 
   /// How many texts the canvas remembers the width and layout of (a panel:
-  /// about as many as it has children); fewer than it holds drops them.
+  /// about as many as it has children, at most what a screen shows); fewer
+  /// than it holds drops them.
   void SetTextCacheLimit(int Entries);
   /// What the remembered texts are reckoned to take, in bytes.
   qint64 TextCacheBytes() const { return FCacheBytes; }
