@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -38,6 +40,27 @@ inline ::testing::AssertionResult SameImage(const QImage &Actual, const QImage &
                                        << First.y() << "): " << QColor(Actual.pixel(First)).name().toStdString()
                                        << " instead of " << QColor(Expected.pixel(First)).name().toStdString();
 }
+
+// Where two images of one size differ.
+inline QRegion Differing(const QImage &A, const QImage &B) {
+  QRegion Region;
+  for (int Y = 0; Y < A.height(); ++Y)
+    for (int X = 0; X < A.width(); ++X)
+      if (A.pixel(X, Y) != B.pixel(X, Y)) Region += QRect(X, Y, 1, 1);
+  return Region;
+}
+
+// Gathers what the paint events that reach the widgets it watches cover.
+class TPaintedRegion : public QObject {
+public:
+  QRegion Painted;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent *>(Event)->region();
+    return false;
+  }
+};
 
 // What the screen holds for the shown window, after pending events (and so
 // the repaints they asked for) have run.

@@ -143,11 +143,7 @@ protected:
     const QImage Bare = Grab(&Panel);
     Panel.setHintAsLabel(true);
     const QImage Labelled = Grab(&Panel);
-    QRegion Differing;
-    for (int Y = 0; Y < Bare.height(); ++Y)
-      for (int X = 0; X < Bare.width(); ++X)
-        if (Bare.pixel(X, Y) != Labelled.pixel(X, Y)) Differing += QRect(X, Y, 1, 1);
-    return Differing;
+    return TestSupport::Differing(Bare, Labelled);
   }
 
   OrvelPanel Panel;
@@ -274,17 +270,7 @@ TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
   EXPECT_LT(Drawn.boundingRect().right(), 200 + 95 - 10);
 }
 
-// Gathers what the paint events that reach a widget cover.
-class TPaintedRegion : public QObject {
-public:
-  QRegion Painted;
-
-protected:
-  bool eventFilter(QObject *, QEvent *Event) override {
-    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent *>(Event)->region();
-    return false;
-  }
-};
+using TestSupport::TPaintedRegion;
 
 struct TChildChange {
   const char *Name;

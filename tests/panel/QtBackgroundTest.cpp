@@ -154,17 +154,7 @@ TEST_F(EffectPanel, TextIsInTheForegroundRolesColour) {
   EXPECT_LT(Centre(Image, qRgb(200, 0, 0)).x(), 0);
 }
 
-// Gathers what the paint events that reach a widget cover.
-class TPaintedRegion : public QObject {
-public:
-  QRegion Painted;
-
-protected:
-  bool eventFilter(QObject *, QEvent *Event) override {
-    if (Event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent *>(Event)->region();
-    return false;
-  }
-};
+using TestSupport::TPaintedRegion;
 
 struct TRepaintCase {
   const char *Name;

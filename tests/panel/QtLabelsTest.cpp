@@ -34,11 +34,7 @@ QRegion LabelInk(OrvelPanel &Panel) {
   const QImage Bare = Grab(&Panel);
   Panel.setHintAsLabel(true);
   const QImage Labelled = Grab(&Panel);
-  QRegion Differing;
-  for (int Y = 0; Y < Bare.height(); ++Y)
-    for (int X = 0; X < Bare.width(); ++X)
-      if (Bare.pixel(X, Y) != Labelled.pixel(X, Y)) Differing += QRect(X, Y, 1, 1);
-  return Differing;
+  return TestSupport::Differing(Bare, Labelled);
 }
 
 QString AccessibleName(QWidget *Widget) {

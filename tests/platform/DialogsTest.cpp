@@ -149,7 +149,8 @@ TEST_P(TypedFont, ReachesTheChosenFont) {
     QWidget *Box = QApplication::focusWidget();
     if (!qobject_cast<QLineEdit *>(Box)) {
       ADD_FAILURE() << "Alt did not reach a box to type into";
-      return Window->close();  // not left open for the test to wait on forever
+      Window->close();  // not left open for the test to wait on forever
+      return;
     }
     QTest::keyClicks(Box, QString::fromLatin1(C.Typed));
     QTest::keyClick(Box, Qt::Key_Return);
