@@ -371,10 +371,10 @@ bool TCanvas::RectVisible(const TRect &Rect) const {
   return FPaintRegion.isEmpty() || FPaintRegion.intersects(ToQRect(Rect));
 }
 
-// More labels than fill a screen show at once only when everything is
+// More labels than fill a large screen show at once only when everything is
 // rendered in one go; past this the cache would keep a layout per label that
 // no repaint of what shows asks for again (a few hundred bytes each).
-constexpr int ScreenfulOfTexts = 256;
+constexpr int ScreenfulOfTexts = 512;
 
 void TCanvas::SetTextCacheLimit(int Entries) {
   FCacheLimit = std::clamp(Entries, 1, ScreenfulOfTexts);
