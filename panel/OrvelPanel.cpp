@@ -6,6 +6,7 @@
 #include "LabelAccessible.h"
 #include "HintRepaints.h"
 #include "LabelExtents.h"
+#include "RoomItem.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -73,7 +74,7 @@ constexpr char LabelProperty[] = "hintLabel";
 
 }  // namespace
 
-class OrvelPanelPrivate {
+class OrvelPanelPrivate final : public TRoomSource {
 public:
   explicit OrvelPanelPrivate(OrvelPanel *Panel) : q(Panel) {}
 
@@ -88,7 +89,7 @@ public:
   // band is turned inside out).
   QMargins BandRoom() const;
   // The room Child needs: BandRoom while it is labelled, else none.
-  QMargins RoomOf(const QWidget *Child) const;
+  QMargins RoomOf(const QWidget *Child) const override;
   // Gives each labelled field in the panel's layouts, at any depth, the room
   // its band needs (see TRoomItem). Cheap when nothing is new: it runs on
   // every layout request and size hint.
@@ -169,7 +170,7 @@ public:
   THintRepaints Repaints;
   // What the room items ask; cleared when the panel goes, as its layouts
   // (and any item the program moved elsewhere) may outlive it.
-  const std::shared_ptr<const OrvelPanelPrivate *> Self = std::make_shared<const OrvelPanelPrivate *>(this);
+  const std::shared_ptr<const TRoomSource *> Self = std::make_shared<const TRoomSource *>(this);
   // Layouts whose items cannot be replaced (a stack of pages, the program's
   // own kinds) get the room in their margins instead: each side holds what
   // the program set on it plus the room, and a side found different from
@@ -183,84 +184,6 @@ public:
 
   ~OrvelPanelPrivate() { *Self = nullptr; }
 };
-
-namespace {
-
-// Size plus room, held below the largest widget size; a size that already
-// means "no limit" stays as it is.
-int Grown(int Size, int Room) {
-  if (Size < 0 || Size >= QWIDGETSIZE_MAX) return Size;
-  return int(std::min<qint64>(qint64(Size) + Room, QWIDGETSIZE_MAX));
-}
-
-QSize Grown(const QSize &Size, const QMargins &Room) {
-  return QSize(Grown(Size.width(), Room.left() + Room.right()), Grown(Size.height(), Room.top() + Room.bottom()));
-}
-
-int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
-
-QRect Shrunk(const QRect &Rect, const QMargins &Room) {
-  return QRect(QPoint(Saturated(qint64(Rect.left()) + Room.left()), Saturated(qint64(Rect.top()) + Room.top())),
-               QPoint(Saturated(qint64(Rect.right()) - Room.right()),
-                      Saturated(qint64(Rect.bottom()) - Room.bottom())));
-}
-
-// A labelled field's place in a layout, grown by the room its band needs:
-// the layout makes room for this one field where it lies, at any depth, and
-// none of the program's margins or spacing is touched, so what the program
-// reads back from its layouts is always what it set. The field is laid out in
-// the place less the room; with labels off the room is none and the item is
-// the field's own. widget() is the field, so removeWidget, indexOf and
-// replaceWidget work on it as on any widget's item. It keeps the layout's own
-// item of the field (for a plain layout a QWidgetItemV2, which caches the
-// field's sizes until the field's geometry changes), so a layout pass over N
-// fields does not ask each of them for its size hints again.
-class TRoomItem final : public QLayoutItem {
-public:
-  TRoomItem(std::shared_ptr<const OrvelPanelPrivate *> Panel, QLayoutItem *Field)
-      : QLayoutItem(Field->alignment()), FPanel(std::move(Panel)), FField(Field) {}
-
-  QSize sizeHint() const override { return Grown(FField->sizeHint(), Room()); }
-  QSize minimumSize() const override { return Grown(FField->minimumSize(), Room()); }
-  QSize maximumSize() const override { return Grown(FField->maximumSize(), Room()); }
-  Qt::Orientations expandingDirections() const override { return FField->expandingDirections(); }
-  bool isEmpty() const override { return FField->isEmpty(); }
-  bool hasHeightForWidth() const override { return FField->hasHeightForWidth(); }
-  int heightForWidth(int Width) const override {
-    const QMargins R = Room();
-    return Grown(FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
-  }
-  QSizePolicy::ControlTypes controlTypes() const override { return FField->controlTypes(); }
-  QWidget *widget() const override { return FField->widget(); }
-  void invalidate() override {
-    FRoom.reset();
-    FField->invalidate();
-  }
-  QRect geometry() const override { return FRect; }
-  void setGeometry(const QRect &Rect) override {
-    FRect = Rect;
-    FField->setAlignment(alignment());
-    FField->setGeometry(Shrunk(Rect, Room()));
-  }
-
-private:
-  QMargins Room() const {
-    if (!FRoom) {
-      const OrvelPanelPrivate *Panel = *FPanel;
-      FRoom = Panel ? Panel->RoomOf(FField->widget()) : QMargins();
-    }
-    return *FRoom;
-  }
-
-  const std::shared_ptr<const OrvelPanelPrivate *> FPanel;
-  const std::unique_ptr<QLayoutItem> FField;
-  // The room as a layout pass first asked it, kept until the layout or the
-  // panel invalidates the item (a pass asks it of each item four times).
-  mutable std::optional<QMargins> FRoom;
-  QRect FRect;
-};
-
-}  // namespace
 
 OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {}
 

@@ -439,7 +439,10 @@ TCanvas::TLongText *TCanvas::FindLongText(const QString &Text) const {
     if (L.Text.constData() == Text.constData() && L.Text.size() == Text.size()) return &L;
   // Characters the string does not own could change under an entry.
   if (!Text.data_ptr().isMutable()) return nullptr;
-  TLongText Made{Text, {Text.contains(QLatin1Char('\n')), Text.contains(QLatin1Char('&'))}, Cuttable(Text)};
+  TLongText Made;
+  Made.Text = Text;
+  Made.Marks = {Text.contains(QLatin1Char('\n')), Text.contains(QLatin1Char('&'))};
+  Made.Cuttable = Cuttable(Text);
   if (Made.Cuttable) {
     Made.Width = Metrics().horizontalAdvance(Text);
     Made.Exact = ExactMetrics().horizontalAdvance(Text);

@@ -1,0 +1,69 @@
+#include "RoomItem.h"
+
+#include <QWidget>
+
+namespace {
+
+// Size plus room, held below the largest widget size; a size that already
+// means "no limit" stays as it is.
+int Grown(int Size, int Room) {
+  if (Size < 0 || Size >= QWIDGETSIZE_MAX) return Size;
+  return int(std::min<qint64>(qint64(Size) + Room, QWIDGETSIZE_MAX));
+}
+
+QSize Grown(const QSize &Size, const QMargins &Room) {
+  return QSize(Grown(Size.width(), Room.left() + Room.right()), Grown(Size.height(), Room.top() + Room.bottom()));
+}
+
+QRect Shrunk(const QRect &Rect, const QMargins &Room) {
+  return QRect(QPoint(Saturated(qint64(Rect.left()) + Room.left()), Saturated(qint64(Rect.top()) + Room.top())),
+               QPoint(Saturated(qint64(Rect.right()) - Room.right()),
+                      Saturated(qint64(Rect.bottom()) - Room.bottom())));
+}
+
+}  // namespace
+
+TRoomItem::TRoomItem(std::shared_ptr<const TRoomSource *> Source, QLayoutItem *Field)
+    : QLayoutItem(Field->alignment()), FSource(std::move(Source)), FField(Field) {}
+
+QSize TRoomItem::sizeHint() const { return Grown(FField->sizeHint(), Room()); }
+
+QSize TRoomItem::minimumSize() const { return Grown(FField->minimumSize(), Room()); }
+
+QSize TRoomItem::maximumSize() const { return Grown(FField->maximumSize(), Room()); }
+
+Qt::Orientations TRoomItem::expandingDirections() const { return FField->expandingDirections(); }
+
+bool TRoomItem::isEmpty() const { return FField->isEmpty(); }
+
+bool TRoomItem::hasHeightForWidth() const { return FField->hasHeightForWidth(); }
+
+int TRoomItem::heightForWidth(int Width) const {
+  const QMargins R = Room();
+  return Grown(FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
+}
+
+QSizePolicy::ControlTypes TRoomItem::controlTypes() const { return FField->controlTypes(); }
+
+QWidget *TRoomItem::widget() const { return FField->widget(); }
+
+void TRoomItem::invalidate() {
+  FRoom.reset();
+  FField->invalidate();
+}
+
+QRect TRoomItem::geometry() const { return FRect; }
+
+void TRoomItem::setGeometry(const QRect &Rect) {
+  FRect = Rect;
+  FField->setAlignment(alignment());
+  FField->setGeometry(Shrunk(Rect, Room()));
+}
+
+QMargins TRoomItem::Room() const {
+  if (!FRoom) {
+    const TRoomSource *Source = *FSource;
+    FRoom = Source ? Source->RoomOf(FField->widget()) : QMargins();
+  }
+  return *FRoom;
+}

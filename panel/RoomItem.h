@@ -1,0 +1,65 @@
+#pragma once
+// The layout item that gives a labelled field the room its band needs, where
+// the field lies in a layout, at any depth.
+
+#include <QLayoutItem>
+#include <QMargins>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// An int sum that holds at the int limits instead of wrapping round.
+inline int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
+
+// What a room item asks: the room a field needs around it now.
+class TRoomSource {
+public:
+  virtual QMargins RoomOf(const QWidget *Field) const = 0;
+
+protected:
+  ~TRoomSource() = default;
+};
+
+// A labelled field's place in a layout, grown by the room its band needs:
+// the layout makes room for this one field where it lies, and none of the
+// program's margins or spacing is touched, so what the program reads back
+// from its layouts is always what it set. The field is laid out in the place
+// less the room; with labels off the room is none and the item is the
+// field's own. widget() is the field, so removeWidget, indexOf and
+// replaceWidget work on it as on any widget's item. It keeps the layout's own
+// item of the field (for a plain layout a QWidgetItemV2, which caches the
+// field's sizes until the field's geometry changes), so a layout pass over N
+// fields does not ask each of them for its size hints again.
+class TRoomItem final : public QLayoutItem {
+public:
+  // Source is shared with the panel, which clears it when it goes: its
+  // layouts, and any item the program moved elsewhere, may outlive it.
+  TRoomItem(std::shared_ptr<const TRoomSource *> Source, QLayoutItem *Field);
+
+  QSize sizeHint() const override;
+  QSize minimumSize() const override;
+  QSize maximumSize() const override;
+  Qt::Orientations expandingDirections() const override;
+  bool isEmpty() const override;
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int Width) const override;
+  QSizePolicy::ControlTypes controlTypes() const override;
+  QWidget *widget() const override;
+  void invalidate() override;
+  QRect geometry() const override;
+  void setGeometry(const QRect &Rect) override;
+
+private:
+  QMargins Room() const;
+
+  const std::shared_ptr<const TRoomSource *> FSource;
+  const std::unique_ptr<QLayoutItem> FField;
+  // The room as a layout pass first asked it, kept until the layout or the
+  // panel invalidates the item (a pass asks it of each item four times).
+  mutable std::optional<QMargins> FRoom;
+  QRect FRect;
+};
