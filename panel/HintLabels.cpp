@@ -107,6 +107,12 @@ TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int 
   return P;
 }
 
+QRect LabelBand(const THintLabelStyle &Style, int Left, int Top, int Width, int Height) {
+  const TLabelPlacement P = PlaceLabel(Style, Left, Top, Width, Height, 0, 0);
+  if (P.R <= P.L || P.B <= P.T) return {};
+  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+}
+
 THintLabelPass::THintLabelPass(TCanvas *Canvas, const THintLabelStyle &Style, std::optional<TColor> Fill,
                                TColor Highlight, TColor Shadow)
     : FFilled(Fill.has_value()),

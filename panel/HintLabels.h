@@ -30,6 +30,11 @@ constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Va
 ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int Width, int Height,
                                               int TextWidth, int TextHeight);
 
+// The band of a child with these bounds, in the same coordinates (right and
+// bottom inclusive, as QRect has them); empty when a negative depth turns it
+// inside out.
+QRect LabelBand(const THintLabelStyle &Style, int Left, int Top, int Width, int Height);
+
 // How a pass lays out each label's text; all off, it is drawn as it is, on
 // one line.
 struct THintTextOptions {

@@ -94,6 +94,9 @@ public:
   // its band needs (see TRoomItem). Cheap when nothing is new: it runs on
   // every layout request and size hint.
   void UpdateLayoutRoom();
+  // Puts the labelled fields not yet given room into room items, in the
+  // panel's layout and the ones inside it; true when it changed any.
+  bool WrapFields();
   // True when it changed an item or margin of Layout or of one inside it.
   bool GiveRoom(QLayout *Layout);
   // The room changed: every layout on the panel asks its items' sizes again.
@@ -271,11 +274,7 @@ QRect OrvelPanel::labelRect(const QWidget *child) const {
 }
 
 QRect OrvelPanelPrivate::BandAt(const QRect &Geometry) const {
-  const TLabelPlacement P =
-      PlaceLabel(DrawnStyle(), Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height(), 0, 0);
-  // A band turned inside out (a negative depth) covers nothing.
-  if (P.R <= P.L || P.B <= P.T) return {};
-  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+  return LabelBand(DrawnStyle(), Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height());
 }
 
 THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
@@ -491,8 +490,9 @@ void OrvelPanelPrivate::TextsChanged() {
       q,
       [this] {
         DepthCheckPending = false;
-        if (Depth() == ShownDepth) return;
-        ShownDepth = Depth();
+        const int Now = Depth();
+        if (Now == ShownDepth) return;
+        ShownDepth = Now;
         LabelsChanged();
       },
       Qt::QueuedConnection);
@@ -593,9 +593,14 @@ void InvalidateAll(QLayout *Layout) {
 
 }  // namespace
 
-void OrvelPanelPrivate::UpdateLayoutRoom() {
+bool OrvelPanelPrivate::WrapFields() {
   std::erase_if(MarginRooms, [](const TMarginRoom &Room) { return !Room.Layout; });
-  if (QLayout *Layout = q->layout(); Layout && GiveRoom(Layout)) InvalidateAll(Layout);
+  QLayout *Layout = q->layout();
+  return Layout && GiveRoom(Layout);
+}
+
+void OrvelPanelPrivate::UpdateLayoutRoom() {
+  if (WrapFields()) InvalidateAll(q->layout());
 }
 
 bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
@@ -605,7 +610,6 @@ bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
   // The items to put in room items, last first: a grid or form re-adds an
   // item at its end, which leaves the places before it as they were.
   std::vector<int> New;
-  QMargins Room;
   bool Changed = false;
   for (int I = 0; I < Layout->count(); ++I) {
     QLayoutItem *Item = Layout->itemAt(I);
@@ -613,10 +617,9 @@ bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
       Changed = GiveRoom(Inner) || Changed;
     } else if (QWidget *Field = Item->widget(); Field && !dynamic_cast<TRoomItem *>(Item) && q->isLabelled(Field)) {
       New.push_back(I);
-      Room = BandRoom();
     }
   }
-  if (!Box && !Grid && !Form) return GiveMarginRoom(Layout, Room) || Changed;
+  if (!Box && !Grid && !Form) return GiveMarginRoom(Layout, New.empty() ? QMargins() : BandRoom()) || Changed;
   for (auto I = New.rbegin(); I != New.rend(); ++I) {
     QLayoutItem *Own = Layout->itemAt(*I);
     if (Box) {
@@ -666,7 +669,7 @@ bool OrvelPanelPrivate::GiveMarginRoom(QLayout *Layout, const QMargins &Room) {
 
 void OrvelPanelPrivate::RoomChanged() {
   RoomPending = false;
-  UpdateLayoutRoom();
+  WrapFields();
   if (QLayout *Layout = q->layout()) InvalidateAll(Layout);
   q->updateGeometry();
 }

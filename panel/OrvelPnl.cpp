@@ -96,10 +96,7 @@ void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
 }
 
 QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
-  const TLabelPlacement P =
-      PlaceLabel(FStyle, ClampTo16(Bounds.Left), ClampTo16(Bounds.Top), Bounds.Width(), Bounds.Height(), 0, 0);
-  if (P.R <= P.L || P.B <= P.T) return {};
-  return QRect(QPoint(P.L, P.T), QPoint(P.R - 1, P.B - 1));
+  return LabelBand(FStyle, ClampTo16(Bounds.Left), ClampTo16(Bounds.Top), Bounds.Width(), Bounds.Height());
 }
 
 void TOrvelPanel::NameChild(const TControl *Child) {
