@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
@@ -39,6 +40,14 @@ inline ::testing::AssertionResult SameImage(const QImage &Actual, const QImage &
   return ::testing::AssertionFailure() << Differing << " pixels differ, the first at (" << First.x() << ", "
                                        << First.y() << "): " << QColor(Actual.pixel(First)).name().toStdString()
                                        << " instead of " << QColor(Expected.pixel(First)).name().toStdString();
+}
+
+// A line edit placed by hand on Parent, labelled by ToolTip.
+inline QLineEdit *AddField(QWidget *Parent, const QRect &Geometry, const QString &ToolTip) {
+  auto *Field = new QLineEdit(Parent);
+  Field->setGeometry(Geometry);
+  Field->setToolTip(ToolTip);
+  return Field;
 }
 
 // Where two images of one size differ.

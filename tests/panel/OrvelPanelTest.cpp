@@ -26,12 +26,7 @@ namespace {
 
 using TestSupport::Grab;
 
-QLineEdit *AddField(QWidget *Panel, const QRect &Geometry, const QString &ToolTip) {
-  auto *Field = new QLineEdit(Panel);
-  Field->setGeometry(Geometry);
-  Field->setToolTip(ToolTip);
-  return Field;
-}
+using TestSupport::AddField;
 
 TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   OrvelPanel Panel;
