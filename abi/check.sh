@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Compares a built shared library's ABI with the baseline kept in abi/.
 #   check.sh <library> <baseline.abi>
 # Passes when nothing changed but additions (new functions: refresh the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Shows that the ABI check catches what it is there for: a data member added
 # to OrvelPanel (its size changes, though its one member is a private pointer)
 # in a library built as the project builds it, under the same SONAME.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Cases 5 and 6: the demo's main form from its stored definition against the
 // same controls created in code, and the demo's start-up to its first frame
 // against the smallest Qt program with a window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Preloaded (LD_PRELOAD) into a Qt Widgets program that is not ours to change:
 // once the first window has been painted and flushed, prints "first-frame"
 // and ends the process at once, so the parent times start-up to that frame.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reading a stored form whose properties refer to its components by name,
 // against a form of the same size whose properties are plain numbers: what
 // finding a component by name costs the reader, on top of reading the text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Heap bytes per labelled field, from the allocator's own count (mallinfo2),
 // which repeats exactly from run to run where resident sizes move by pages:
 //   orvel_bench_heap [N]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // N labelled edit boxes as an Orvel panel against a QFormLayout (and bare
 // QLineEdits): building, painting all or part, the label pass, memory, freeing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The two ways of showing N labelled edit boxes that the benchmarks compare,
 // on one geometry: an Orvel panel whose edit boxes carry their labels as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Shown windows: N labelled fields in a scroll area on the offscreen platform,
 // each action followed by the events it posts, so Qt's repaint manager runs
 // and paints what it asked for, as a user's window would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // orvel_bench: the benchmarks against what a Qt programmer writes instead.
 // Run with --peak-memory KIND N it is the child process of the memory case;
 // with --profile CASE KIND N it runs one operation for callgrind (see Cases.h).

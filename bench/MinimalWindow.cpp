@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The smallest Qt Widgets program with a window: what start-up is measured
 // against. With the argument "text" the window shows one line of text, so
 // the program also starts up the font database, as any window with text must.

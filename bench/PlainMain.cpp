@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // ORVEL's main window written in plain Qt, shown as ORVEL shows it: the
 // reference for start-up to the first frame.
 #include "PlainMainWindow.h"

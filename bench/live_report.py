@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """The live-window table of docs/PERFORMANCE.md: per field, wall-time medians
 from orvel_bench's JSON files and callgrind's instruction counts from the logs
 of `--profile live-ACTION KIND N`, each against the form layout's, and the

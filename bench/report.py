@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """Turns orvel_bench's JSON output into the tables of docs/PERFORMANCE.md and
 the plot of cost against N for cases 1 to 3 (an SVG written by hand, so the
 standard library is all it needs).

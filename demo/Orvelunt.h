@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The demo's main window: an Orvel panel with three labelled edit boxes, and
 // notebook pages whose radio groups change the panel's bevels, label

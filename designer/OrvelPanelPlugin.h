@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // Offers OrvelPanel to Qt Designer: in a widget-box group of its own, as a
 // container that children are dropped on, its properties in the editor.

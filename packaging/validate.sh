@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # The desktop entry and the AppStream metainfo pass their validators.
 #   validate.sh <file.desktop> <file.metainfo.xml>
 # Exits with 77 (reported as skipped) when a validator is not installed.

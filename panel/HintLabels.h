@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The label engine under both panel faces (HintPlacement.h is the part the
 // toolkit face publishes): where a child's label band goes, the six text

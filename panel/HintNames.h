@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The accessible names a panel gives its labelled children, so a screen
 // reader announces each field by its label, as it would a buddy label's text.

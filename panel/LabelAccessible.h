@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // Accessible objects for the labels a panel draws, so that assistive
 // technology finds a field's label as it finds a buddy QLabel: the field has

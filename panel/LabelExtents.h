@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The sizes of the labels a panel shows, kept child by child, so that the
 // widest of them is known after any one child changes without measuring the

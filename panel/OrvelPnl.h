@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 /// \file OrvelPnl.h
 /// The hint-label panel of the toolkit face: a panel that labels each of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The layout item that gives a labelled field the room its band needs, where
 // the field lies in a layout, at any depth.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 /// \file Buttons.h
 /// Bitmap buttons: push buttons with a glyph left of the caption. A Kind other

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 /// \file ExtCtrls.h
 /// Panels (a self-painting container with bevels, a border and a caption),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // The tokens of a stored form: identifiers, integers, strings (quoted runs
 // and #codes joined), and the symbols = : . , [ ] ( ) { }. Internal to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reading a stored form: objects, properties and references, one token ahead
 // of the lexer, into a root that already exists.
 #include "FormLexer.h"

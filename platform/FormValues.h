@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // What the stored-form reader and writer share: the limits a form keeps to,
 // and how a published property's value looks to a form. Internal to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Writing a stored form: the root, its controls nested by parent and its other
 // components, each property in meta-object order; refused where a read would fail.
 #include "FormText.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 /// \file StdCtrls.h
 /// Standard controls, each on its Qt counterpart: the edit box (QLineEdit),

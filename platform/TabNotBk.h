@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 /// \file TabNotBk.h
 /// The tabbed notebook: pages of controls behind a row of tabs, on QTabWidget.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """The sip-build project of the OrvelPanel bindings.
 
 PyQt6's .sip files are taken from beside the PyQt6 that this Python imports,

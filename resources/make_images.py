@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """Draws the demo's picture and writes it in the two forms the program uses.
 
   about.bmp  31 x 31, 16 colours: the About box picture (stored in Orvelabt.form)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the benchmarks (Release, in build-bench/), runs every case once and
 # rewrites the results block of docs/PERFORMANCE.md and its plot. About twenty minutes.
 # Arguments go to orvel_bench, e.g. --benchmark_filter=case1 for a quick look.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds ORVEL and starts it; with --dark, in the dark KDE colour scheme of
 # resources/dark-theme (Qt reads it through its built-in KDE platform theme).
 set -euo pipefail

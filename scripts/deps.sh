@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the Debian 12 packages the build, the demo and the tests need,
 # only when some are missing. Runs apt-get as root, or through sudo.
 set -euo pipefail
@@ -13,7 +15,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-dev
   python3 dpkg-dev file lintian desktop-file-utils appstream
-  abigail-tools doxygen qt6-documentation-tools
+  abigail-tools doxygen qt6-documentation-tools reuse
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-pyqtbuild pyqt6-dev-tools python3-pytest
 )
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the Debian packages: the runtime libraries, their -dev package, ORVEL,
 # and the Qt Designer plugin when the tree has one.
 #   scripts/package.sh [OUTDIR]      (default build/packages)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds everything and runs every test: the suite (with the Debian package
 # test when run as root), then the suite again with static libraries under
 # AddressSanitizer and UndefinedBehaviorSanitizer, with short runs of both
@@ -10,6 +12,9 @@ bash scripts/deps.sh
 
 JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== licence information (reuse lint)"
+reuse lint
 
 echo "== build and test"
 # The shared build also builds the PyQt6 bindings and runs their pytest suite.

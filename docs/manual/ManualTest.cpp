@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The Qt help file as Qt Assistant and Qt Creator read it: registered with a
 // help engine, it knows the classes and their members by identifier, and
 // their pages hold the documentation.

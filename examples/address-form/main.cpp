@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // An address form as Designer makes it (AddressForm.ui): its fields sit in an
 // OrvelPanel, in nested rows, and the panel labels each with its tool tip or,
 // where the tool tip is help, with its hintLabel property; the form has no

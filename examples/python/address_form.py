@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """An address form in Python: its fields sit in an OrvelPanel, which labels
 each with its tool tip, so the form (AddressForm.ui, made in Qt Designer) has
 no QLabel for them.

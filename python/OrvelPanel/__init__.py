@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """OrvelPanel, a Qt frame that labels each of its child widgets.
 
 The class lives in the extension module OrvelPanel.OrvelPanel, the module

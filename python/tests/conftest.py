@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """What every test of the bindings shares: one QApplication with the style,
 palette and font pinned, and the source tree's folder."""
 

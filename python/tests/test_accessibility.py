@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """The names a screen reader gets for the panel's fields, as the C++ tests
 check them. Names are given only while assistive technology listens; PyQt6
 does not wrap QAccessible, so the test starts and stops "listening" through

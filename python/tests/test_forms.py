@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """Designer's address form in Python, from the .ui file as it is: built at run
 time by uic.loadUi and compiled ahead by pyuic6; both make a real OrvelPanel."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """A shown panel draws each field's tool tip in the field's label band, and
 nothing anywhere else."""
 

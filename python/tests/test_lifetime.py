@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """The panel freed from either side: by Python's garbage collector, or by
 Qt when its parent goes; Python then holds a dead wrapper, not a dangling one."""
 

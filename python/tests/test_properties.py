@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """Every property of the panel, written by name and through its setter, read
 back both ways, with its NOTIFY signal once per change and never without one."""
 

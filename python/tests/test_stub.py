@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """The .pyi stub installed beside the module names what the module has, with
 the enumerations' own types in the signatures, so an editor completes them."""
 

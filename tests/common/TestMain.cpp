@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The main of every test program: a QApplication with everything that varies
 // between machines pinned (style, palette, font), then GoogleTest.
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the build into a fresh prefix and uses it as a user would, with no
 # LD_LIBRARY_PATH: builds the consumers against it with CMake and the plain-Qt
 # one from the pkg-config file alone, runs them and the installed ORVEL, and

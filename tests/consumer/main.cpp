@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A Qt program that uses the installed package the way a user would.
 #include <OrvelPanel/OrvelPnl.h>
 #include <OrvelPanel/StdCtrls.h>

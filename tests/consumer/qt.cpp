@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A plain Qt program that uses the installed OrvelPanel, with names of its own
 // that the panel's header must leave alone: it brings in nothing but Qt and
 // the class, so these build beside it.

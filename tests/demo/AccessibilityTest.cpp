@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What a screen reader and a dark desktop make of the demo.
 #include "DemoForms.h"
 #include "TestSupport.h"

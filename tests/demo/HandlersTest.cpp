@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The main form's handlers, driven as a user drives them: radio items
 // clicked, the font dialog answered, the About box opened and closed.
 #include "DemoForms.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The demo as a keyboard user meets it from start-up: where the focus is
 // shown, how the radio groups take the focus and the arrow keys, a typed font
 // size, and the About box opened from the keyboard.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The two forms as loaded: every control where the forms put it, with its
 // fonts, texts and starting state.
 #include "DemoForms.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The panel in Designer's forms: Fields.ui loaded through QUiLoader with the
 // built plugin, the same form compiled by uic, and forms with bad values.
 #include <OrvelPanel/OrvelPanel.h>

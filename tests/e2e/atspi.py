@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 """What a screen reader hears of ORVEL: reads the real program's windows over
 the AT-SPI bus, as Orca does. Driven by atspi.sh, which starts the private
 session bus, the X server and ORVEL, and clicks; this script only looks.

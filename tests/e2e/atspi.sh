@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # The real ORVEL heard through the AT-SPI bus, as a screen reader hears it:
 # a private D-Bus session bus (on which the accessibility bus starts), a
 # private X server, the screen reader flag set as Orca sets it, then ORVEL,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # End to end: Qt Designer in a private X server opens the address-form
 # example with the built plugin, the panel labels its fields in the form
 # window, and the form saves as it was; then the example program itself shows. With an output folder the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Takes the README's two pictures of the six text effects at their real size,
 # side by side, each under its name: on the light default theme
 # (effects-light.png) and on the dark KDE colour scheme (effects-dark.png),

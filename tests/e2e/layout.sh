@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Where things are on ORVEL's windows, in window coordinates: points to click
 # ("X Y") and rectangles to grab ("WxH+X+Y"). The stored forms place the
 # controls; the notebook is at 1, 178 and its pages start 5, 26 inside it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # ORVEL without a display: one line that says so and a non-zero exit code,
 # not Qt's abort, both with no display named and with one that is not there.
 #   nodisplay.sh <path to ORVEL>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # End to end: the real ORVEL in a private X server, driven with the mouse.
 #   run.sh <path to ORVEL>
 set -uo pipefail

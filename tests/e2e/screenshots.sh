@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Takes the README's pictures from the real ORVEL in a private X server:
 # the window on each notebook page, the labels above their edit boxes, each
 # text effect (the labels, at twice their size) and the About box.

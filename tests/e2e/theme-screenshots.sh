@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Takes the README's pictures of ORVEL on a dark desktop and at twice the
 # pixel density, from the real program in a private X server.
 #   theme-screenshots.sh <path to ORVEL> [output folder, docs/images by default]

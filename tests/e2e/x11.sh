@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Helpers for driving the real ORVEL window in a private X server.
 # Sourced by the end-to-end test and the screenshot script; needs Xvfb,
 # xdotool and ImageMagick. Every wait polls with a deadline, none sleeps blind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reads arbitrary bytes as a stored form into a fresh root. Bad input must
 // end in EReadError and leave the root as it was (the same stored form, the
 // same name, nothing owned); what reads without error must write, read back

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Builds a form in code from fuzzed choices: an Orvel panel and a plain panel,
 // child controls on them (and on child panels), and any published property of
 // any of them, fonts and other sub-objects included, set to a fuzzed value.

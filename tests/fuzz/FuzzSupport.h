@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // What both fuzz targets need around the code they feed: an offscreen
 // QApplication with every class registered, quiet Qt warnings, a user who

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs FUZZER for SECONDS on a fresh copy of the seeds (SEEDS: a list of globs)
 # in WORK, so the seeds in the source tree stay as they are; DICT is optional.
 # Fails on whatever it finds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Renders the demo's panel in each of the six text effects to
 // <directory>/effect-<name>.png, for the documentation:
 //   QT_QPA_PLATFORM=offscreen render_effects docs/images

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Renders OrvelPanel in the forms the README shows, to <directory>/forms-*.png:
 //   QT_QPA_PLATFORM=offscreen render_forms docs/images
 // nested    the address example's form (nested rows, mnemonics, a hintLabel)

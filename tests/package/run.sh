@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+# SPDX-License-Identifier: BSD-3-Clause
 # The Debian packages as a user gets them: built by scripts/package.sh, checked
 # by lintian, installed into this machine with apt-get, used by a CMake and a
 # pkg-config program, by QUiLoader (when the Designer plugin is built) and from

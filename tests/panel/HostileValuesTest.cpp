@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Enumeration values that name nothing, on both faces, however they come:
 // from code, through setProperty with any numeric type, and from a stored
 // form. Each is refused and the property keeps the value it had.

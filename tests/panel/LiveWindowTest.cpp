@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Shown panels: after each kind of change, what the window shows is what a
 // fresh paint of the panel gives, on both faces; and a relayout of many
 // children asks Qt for a bounded number of repaints.

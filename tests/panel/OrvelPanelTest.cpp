@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The plain-Qt panel: its properties, which children it labels and where,
 // what it paints, layouts, right-to-left, tool tips and accessible names.
 #include "OrvelPanel.h"

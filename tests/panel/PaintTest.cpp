@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Label painting, checked on pixels: each expected image is the base panel's
 // painting with the label composed over it by the rules (band fill or none,
 // copies of the text at their offsets and colours, clipped to the band), so

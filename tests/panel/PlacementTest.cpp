@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Label placement: every position with every alignment, the worked examples,
 // negative depths and spacings, and the 16-bit extremes.
 #include "OrvelPnl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The panel's own properties: values after construction, what is published
 // and in which order, the repaint on every write, and the About notice.
 #include "OrvelPnl.h"

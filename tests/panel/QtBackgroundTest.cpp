@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the plain-Qt panel paints: labels straight on whatever lies behind
 // them, the effects' copies on their sides, the text in the foreground
 // role's colour, repaints where a change moved a band, and change signals

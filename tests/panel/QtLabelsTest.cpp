@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the plain-Qt panel's labels say and do, as a QLabel would: where the
 // text comes from (hintLabel, the tool tip, a QLabel buddy instead), mnemonics
 // and Alt+letter, bands that fit their labels, elided labels and lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The plain-Qt panel in the layouts programs build: box, grid and form
 // layouts nested in each other, at the size hint and larger, both
 // directions, small and large fonts; the program's margins and spacing kept

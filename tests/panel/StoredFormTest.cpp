@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The panel in stored forms: which own properties are written and in which
 // order, and reading them back through the writers.
 #include "FormText.h"

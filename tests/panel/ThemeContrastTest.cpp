@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The 3D text effects and bevels on light, dark and high-contrast themes,
 // measured on the rendered pixels: every light copy of a label must come out
 // lighter than the face it is drawn on and every shade copy darker, each at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "ExtCtrls.h"
 #include "TestSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reading stored forms: what gets created, in which order things are
 // written, and what bad input is told and leaves behind.
 #include "FormTextTestClasses.h"

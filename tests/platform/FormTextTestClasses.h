@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // Small registered classes for the stored-form tests: a root with a field and
 // a handler, a windowed probe with a property of every kind that records each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Writing stored forms: what is written and in which order, and that what is
 // written reads back to the same text.
 #include "FormTextTestClasses.h"

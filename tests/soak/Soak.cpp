@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Soak: builds, shows, renders and frees the demo's two forms and a panel of
 // 300 labelled fields, cycle after cycle, then repaints the About box many
 // times. Resident memory may settle during the first 100 cycles (Qt fills its

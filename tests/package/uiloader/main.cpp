@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Builds an OrvelPanel from a .ui form through QUiLoader, with nothing but Qt's
 // own plugin path (and QT_PLUGIN_PATH): proof that the installed Designer
 // plugin is found and loads.
