@@ -191,7 +191,12 @@ public:
   ~OrvelPanelPrivate() { *Self = nullptr; }
 };
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {}
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {
+  // A connection made by signature (as bindings and SIGNAL() make them) looks a queued
+  // argument's type up by the name moc wrote; Qt knows Qt::Alignment only as QFlags<...>.
+  static const int alignmentType = qRegisterMetaType<Qt::Alignment>("Qt::Alignment");
+  Q_UNUSED(alignmentType);
+}
 
 OrvelPanel::~OrvelPanel() = default;
 
