@@ -6,8 +6,9 @@
 #include "Graphics.h"
 #include "HintLabels.h"
 #include "HintNames.h"
-#include "LabelAccessible.h"
 #include "HintRepaints.h"
+#include "LabelAccessible.h"
+#include "LabelBuddies.h"
 #include "LabelExtents.h"
 #include "RoomItem.h"
 
@@ -17,7 +18,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHelpEvent>
-#include <QLabel>
+#include <QTextDocument>
 #include <QMargins>
 #include <QPainter>
 #include <QPointer>
@@ -141,7 +142,8 @@ public:
   void ChildLabelChanged(QWidget *Child);
   // A child that is a QLabel's buddy is labelled by that QLabel, not by the
   // panel. QLabel tells nobody of a new buddy: this looks again (when the
-  // panel is polished or shown, and at each layout request).
+  // panel is polished or shown, at each layout request, and after QLabels
+  // came or went), asking only the QLabels of the window.
   void RecheckBuddies();
   // Alt and the label's mnemonic focus the child, as for a QLabel's buddy.
   void UpdateShortcut(QWidget *Child);
@@ -165,6 +167,7 @@ public:
   bool DepthCheckPending = false;
   QSet<const QObject *> OwnLabels;  // children that have the hintLabel property
   QSet<const QWidget *> Buddies;
+  TLabelBuddies LabelBuddies{q, [this] { RecheckBuddies(); }};
   struct TShortcut {
     int Id;
     QKeySequence Keys;
@@ -336,6 +339,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
     switch (event->type()) {
       case QEvent::ChildAdded:
         Child->installEventFilter(this);
+        d->Repaints.Bands().Set(Child, static_cast<QWidget *>(Child)->geometry());
         if (Child->property(LabelProperty).isValid()) d->OwnLabels.insert(Child);
         break;
       case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
@@ -345,6 +349,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       case QEvent::ChildRemoved: {
         const auto *Widget = static_cast<QWidget *>(Child);
         if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
+        d->Repaints.Bands().Remove(Child);
         d->Extents.Remove(Child);
         d->TextsChanged();
         break;
@@ -366,6 +371,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
     if (d->HintAsLabel) d->Repaints.Band(this, d->BandAt(Geometry));
   };
   const auto Moved = [this, Child](const QRect &Old) {
+    d->Repaints.Bands().Set(Child, Child->geometry());
     if (isLabelled(Child)) d->Repaints.Moved(this, d->BandAt(Old), d->BandAt(Child->geometry()));
   };
   switch (event->type()) {
@@ -409,12 +415,16 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       break;
     case QEvent::ParentChange:
       d->ChildLabelChanged(Child);  // a child taken off the panel loses the name and the mnemonic it gave
-      if (Ours)
+      if (Ours) {
         Repaint(Child->geometry());
-      else
+      } else {
         Child->removeEventFilter(this);
+        d->Repaints.Bands().Remove(Child);
+      }
       break;
+    case QEvent::ZOrderChange: d->Repaints.Bands().Clear(); break;
     case QEvent::Destroy:
+      d->Repaints.Bands().Remove(Child);
       d->Names.Forget(Child);
       d->LabelObjects.Forget(Child);
       if (Ours && isLabelled(Child)) Repaint(Child->geometry());
@@ -513,9 +523,7 @@ void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
 }
 
 void OrvelPanelPrivate::RecheckBuddies() {
-  QSet<const QWidget *> Found;
-  for (const QLabel *Label : q->window()->findChildren<QLabel *>())
-    if (const QWidget *Buddy = Label->buddy(); Buddy && Buddy->parentWidget() == q) Found.insert(Buddy);
+  const QSet<const QWidget *> Found = LabelBuddies.Buddies();
   if (Found == Buddies) return;
   const QSet<const QWidget *> Changed = (Found - Buddies).unite(Buddies - Found);
   Buddies = Found;
@@ -695,11 +703,18 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   Font->SetColor(FromQColor(Colors.color(foregroundRole())));
   // No band is filled: the labels lie on the panel's own background, whatever
   // draws it (a style sheet, a tab page, the parent).
-  THintLabelPass Labels(Canvas, d->DrawnStyle(), std::nullopt, ColorToRGB(clBtnHighlight, Colors),
+  const THintLabelStyle Drawn = d->DrawnStyle();
+  THintLabelPass Labels(Canvas, Drawn, std::nullopt, ColorToRGB(clBtnHighlight, Colors),
                         ColorToRGB(clBtnShadow, Colors));
   Labels.SetTextOptions(d->TextOptions());
-  for (const QObject *Object : children()) {
-    if (!Object->isWidgetType()) continue;
+  TBandIndex &Bands = d->Repaints.Bands();
+  // A hidden panel's children move without telling it (Qt holds their move
+  // events back until they show): a render of it reads where they are now.
+  if (!isVisible()) Bands.Clear();
+  if (Bands.Refill())
+    for (const QObject *Object : children())
+      if (Object->isWidgetType()) Bands.Set(Object, static_cast<const QWidget *>(Object)->geometry());
+  for (const QObject *Object : Bands.Meeting(event->region(), BandReach(Drawn))) {
     const auto *Child = static_cast<const QWidget *>(Object);
     // Where the band falls is known from the geometry alone: the label text
     // is read only for the children whose labels are painted.
