@@ -3,38 +3,38 @@
 
 #include "LabelBuddies.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QLabel>
-
-#include <vector>
+#include <QShortcutEvent>
 
 // Sees every child event of the program, once for all panels. A QLabel is
 // seen when it is polished into its parent (while it is being made it is no
 // QLabel yet), and when a made one, or a widget holding one, moves.
-class TLabelEvents : public QObject {
+class LabelEvents : public QObject {
 public:
-  static TLabelEvents *Instance() {
-    static QPointer<TLabelEvents> Shared;
-    if (!Shared) {
-      Shared = new TLabelEvents(QCoreApplication::instance());
-      QCoreApplication::instance()->installEventFilter(Shared);
+  static LabelEvents *instance() {
+    static QPointer<LabelEvents> shared;
+    if (!shared) {
+      shared = new LabelEvents(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(shared);
     }
-    return Shared;
+    return shared;
   }
-  std::vector<TLabelBuddies *> Watching;
+  std::vector<LabelBuddies *> watching;
 
 protected:
-  bool eventFilter(QObject *, QEvent *Event) override {
-    switch (Event->type()) {
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
       case QEvent::ChildAdded:
       case QEvent::ChildPolished:
       case QEvent::ChildRemoved: {
-        const QObject *Child = static_cast<QChildEvent *>(Event)->child();
-        if (!Child->isWidgetType()) break;
-        if (qobject_cast<const QLabel *>(Child) ||
-            (Event->type() != QEvent::ChildPolished && Child->findChild<const QLabel *>()))
-          for (TLabelBuddies *Watch : Watching) Watch->LabelsChanged();
+        const QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (!child->isWidgetType()) break;
+        if (qobject_cast<const QLabel *>(child) ||
+            (event->type() != QEvent::ChildPolished && child->findChild<const QLabel *>()))
+          for (LabelBuddies *watch : watching) watch->labelsCameOrWent();
         break;
       }
       default: break;
@@ -46,48 +46,85 @@ private:
   using QObject::QObject;
 };
 
-TLabelBuddies::TLabelBuddies(const QWidget *Panel, std::function<void()> Changed)
-    : FPanel(Panel), FChanged(std::move(Changed)) {
-  if (QCoreApplication::instance()) TLabelEvents::Instance()->Watching.push_back(this);
+LabelBuddies::LabelBuddies(QWidget *panel, std::function<void()> labelsMoved)
+    : panel(panel), labelsMoved(std::move(labelsMoved)) {
+  if (QCoreApplication::instance()) LabelEvents::instance()->watching.push_back(this);
 }
 
-TLabelBuddies::~TLabelBuddies() {
-  for (const QMetaObject::Connection &Freed : FFreed) QObject::disconnect(Freed);
-  if (QCoreApplication::instance()) std::erase(TLabelEvents::Instance()->Watching, this);
+LabelBuddies::~LabelBuddies() {
+  for (const QMetaObject::Connection &connection : freed) QObject::disconnect(connection);
+  if (QCoreApplication::instance()) std::erase(LabelEvents::instance()->watching, this);
 }
 
-void TLabelBuddies::LabelsChanged() {
-  FKnown = false;
-  if (FPending) return;
-  FPending = true;
+void LabelBuddies::labelsCameOrWent() {
+  labelsKnown = false;
+  if (labelsMovedPending) return;
+  labelsMovedPending = true;
   QMetaObject::invokeMethod(
-      const_cast<QWidget *>(FPanel),
+      panel,
       [this] {
-        FPending = false;
-        FChanged();
+        labelsMovedPending = false;
+        labelsMoved();
       },
       Qt::QueuedConnection);
 }
 
-QSet<const QWidget *> TLabelBuddies::Buddies() {
-  const QWidget *Window = FPanel->window();
-  if (!FKnown || FWindow != Window) {
-    FLabels.clear();
-    for (const QLabel *Label : Window->findChildren<const QLabel *>()) FLabels.append(Label);
-    FWindow = Window;
-    FKnown = true;
+QSet<const QWidget *> LabelBuddies::recheck() {
+  const QWidget *window = panel->window();
+  if (!labelsKnown || labelsWindow != window) {
+    labels.clear();
+    for (const QLabel *label : window->findChildren<const QLabel *>()) labels.append(label);
+    labelsWindow = window;
+    labelsKnown = true;
   }
-  QSet<const QWidget *> Found;
-  for (const QPointer<const QLabel> &Label : FLabels) {
-    const QWidget *Buddy = Label ? Label->buddy() : nullptr;
-    if (!Buddy || Buddy->parentWidget() != FPanel) continue;
-    Found.insert(Buddy);
-    if (FHolding.contains(Label)) continue;
-    FHolding.insert(Label);
-    FFreed.push_back(QObject::connect(Label, &QObject::destroyed, [this, Freed = Label.data()] {
-      FHolding.remove(Freed);
-      LabelsChanged();
+  QSet<const QWidget *> found;
+  for (const QPointer<const QLabel> &label : labels) {
+    const QWidget *buddy = label ? label->buddy() : nullptr;
+    if (!buddy || buddy->parentWidget() != panel) continue;
+    found.insert(buddy);
+    if (holding.contains(label)) continue;
+    holding.insert(label);
+    freed.push_back(QObject::connect(label, &QObject::destroyed, [this, gone = label.data()] {
+      holding.remove(gone);
+      labelsCameOrWent();
     }));
   }
-  return Found;
+  if (found == buddies) return {};
+  QSet<const QWidget *> changed = (found - buddies).unite(buddies - found);
+  buddies = found;
+  return changed;
+}
+
+void LabelBuddies::setShortcut(QWidget *child, const QKeySequence &keys) {
+  const auto held = shortcuts.constFind(child);
+  if (held != shortcuts.cend()) {
+    if (held->keys == keys) return;
+    panel->releaseShortcut(held->id);
+    shortcuts.erase(held);
+  }
+  // In the window's context, as a QLabel's: panels side by side in one window
+  // each answer for their own children.
+  if (!keys.isEmpty()) shortcuts.insert(child, {panel->grabShortcut(keys, Qt::WindowShortcut), keys});
+}
+
+void LabelBuddies::shortcutPressed(const QShortcutEvent *event) {
+  for (auto held = shortcuts.cbegin(); held != shortcuts.cend(); ++held) {
+    if (held->id != event->shortcutId()) continue;
+    auto *child = const_cast<QWidget *>(held.key());
+    if (child->focusPolicy() != Qt::NoFocus) child->setFocus(Qt::ShortcutFocusReason);
+    auto *button = qobject_cast<QAbstractButton *>(child);
+    if (button && !event->isAmbiguous())
+      button->animateClick();
+    else
+      child->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    return;
+  }
+}
+
+void LabelBuddies::forget(const QWidget *child) {
+  buddies.remove(child);
+  if (const auto held = shortcuts.constFind(child); held != shortcuts.cend()) {
+    panel->releaseShortcut(held->id);
+    shortcuts.erase(held);
+  }
 }

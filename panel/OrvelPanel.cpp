@@ -5,318 +5,251 @@
 
 #include "Graphics.h"
 #include "HintLabels.h"
-#include "HintNames.h"
 #include "HintRepaints.h"
-#include "LabelAccessible.h"
 #include "LabelBuddies.h"
-#include "LabelExtents.h"
-#include "RoomItem.h"
+#include "LabelNames.h"
+#include "LabelSizes.h"
+#include "LayoutRoom.h"
 
-#include <QAbstractButton>
-#include <QBoxLayout>
 #include <QChildEvent>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QHelpEvent>
-#include <QTextDocument>
 #include <QMargins>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QSet>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
-#include <array>
-#include <climits>
 #include <optional>
-#include <vector>
 
 namespace {
 
-TLabelPos Mirrored(TLabelPos Position) {
-  return Position == tpLeft ? tpRight : Position == tpRight ? tpLeft : Position;
+TLabelPos mirrored(TLabelPos position) {
+  return position == tpLeft ? tpRight : position == tpRight ? tpLeft : position;
 }
 
-TLabelHPos Mirrored(TLabelHPos Alignment) {
-  return Alignment == thLeft ? thRight : Alignment == thRight ? thLeft : Alignment;
+TLabelHPos mirrored(TLabelHPos alignment) {
+  return alignment == thLeft ? thRight : alignment == thRight ? thLeft : alignment;
 }
 
-// Writes Value into Field; true when it differed.
+// Writes value into field; true when it differed.
 template <class T>
-bool Store(T &Field, T Value) {
-  if (Field == Value) return false;
-  Field = Value;
+bool store(T &field, T value) {
+  if (field == value) return false;
+  field = value;
   return true;
 }
 
 // Whether an alignment names at most one horizontal and one vertical way and
 // nothing else.
-bool IsLabelAlignment(Qt::Alignment Alignment) {
-  const Qt::Alignment Horizontal = Alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
-  const Qt::Alignment Vertical = Alignment & Qt::AlignVertical_Mask;
-  const auto OneOf = [](Qt::Alignment Value, std::initializer_list<Qt::AlignmentFlag> Flags) {
-    return !Value || std::any_of(Flags.begin(), Flags.end(), [Value](Qt::AlignmentFlag F) { return Value == F; });
+bool isLabelAlignment(Qt::Alignment alignment) {
+  const Qt::Alignment horizontal = alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+  const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+  const auto oneOf = [](Qt::Alignment value, std::initializer_list<Qt::AlignmentFlag> flags) {
+    return !value || std::any_of(flags.begin(), flags.end(), [value](Qt::AlignmentFlag f) { return value == f; });
   };
-  return !(Alignment & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) &&
-         OneOf(Horizontal, {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify}) &&
-         OneOf(Vertical, {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom});
+  return !(alignment & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) &&
+         oneOf(horizontal, {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify}) &&
+         oneOf(vertical, {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom});
 }
 
-TLabelHPos HorizontalOf(Qt::Alignment Alignment) {
-  return Alignment & Qt::AlignRight ? thRight : Alignment & Qt::AlignHCenter ? thCenter : thLeft;
+TLabelHPos horizontalOf(Qt::Alignment alignment) {
+  return alignment & Qt::AlignRight ? thRight : alignment & Qt::AlignHCenter ? thCenter : thLeft;
 }
 
-TLabelVPos VerticalOf(Qt::Alignment Alignment) {
-  return Alignment & Qt::AlignBottom ? tvBottom : Alignment & Qt::AlignVCenter ? tvCenter : tvTop;
+TLabelVPos verticalOf(Qt::Alignment alignment) {
+  return alignment & Qt::AlignBottom ? tvBottom : alignment & Qt::AlignVCenter ? tvCenter : tvTop;
 }
 
 // The dynamic property that gives a child its label in place of its tool tip.
-constexpr char LabelProperty[] = "hintLabel";
+constexpr char labelProperty[] = "hintLabel";
 
 }  // namespace
 
-class OrvelPanelPrivate final : public TRoomSource {
+class OrvelPanelPrivate {
 public:
-  explicit OrvelPanelPrivate(OrvelPanel *Panel) : q(Panel) {}
+  explicit OrvelPanelPrivate(OrvelPanel *panel) : q(panel) {}
 
   // The style as drawn: under right-to-left, left and right swap (the
   // alignment's only when it is not absolute).
-  THintLabelStyle DrawnStyle() const;
+  THintLabelStyle drawnStyle() const;
   // The label band of a child with these bounds.
-  QRect BandAt(const QRect &Geometry) const;
-  // Labels moved, appeared or went: repaint, and give the layouts the room.
-  void LabelsChanged();
+  QRect bandAt(const QRect &geometry) const;
+  // The band of a child at geometry needs painting again.
+  void repaintBand(const QRect &geometry);
   // The room a labelled field needs around it for its band (none when the
   // band is turned inside out).
-  QMargins BandRoom() const;
-  // The room Child needs: BandRoom while it is labelled, else none.
-  QMargins RoomOf(const QWidget *Child) const override;
-  // Gives each labelled field in the panel's layouts, at any depth, the room
-  // its band needs (see TRoomItem). Cheap when nothing is new: it runs on
-  // every layout request and size hint.
-  void UpdateLayoutRoom();
-  // Puts the labelled fields not yet given room into room items, in the
-  // panel's layout and the ones inside it; true when it changed any.
-  bool WrapFields();
-  // True when it changed an item or margin of Layout or of one inside it.
-  bool GiveRoom(QLayout *Layout);
-  // The room changed: every layout on the panel asks its items' sizes again.
-  void RoomChanged();
-  // The same for one child's label, which costs a walk over every layout
-  // item: done once for all the children that change in one turn of the
-  // event loop, or before a size or a layout pass is asked for, whichever
-  // comes first.
-  void RoomChangedSoon();
-  // A change RoomChangedSoon put off, made now.
-  void PendingRoom() {
-    if (RoomPending) RoomChanged();
-  }
-  bool RoomPending = false;
-  // Screen readers hear each labelled child by its label.
-  void NameChild(QWidget *Child);
-  void NameChildren();
-  // The label of a child as a screen reader hears it; empty when it has none.
-  QString HeardLabel(const QWidget *Child) const;
-
-  // The canvas in the panel's font; outside a paint it measures on the screen.
-  TCanvas *CanvasInFont() const;
+  QMargins bandRoom() const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
   // in bands of a fixed depth, an ellipsis where they are too long.
-  THintTextOptions TextOptions() const;
+  THintTextOptions textOptions() const;
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs.
-  int Depth() const;
-  // Keeps Child's label size among Extents as it now shows or not; true when
-  // whether it shows changed.
-  bool MeasureLabel(const QWidget *Child) const;
-  // The font or the style changed: every label is measured again when the
-  // depth is next asked.
-  void MeasuresChanged();
-  // A label text or the set of labelled children changed: the room and the
-  // bands follow the depth soon after.
-  void TextsChanged();
-  // What follows from a child's label: its name, its mnemonic, the depth.
-  void ChildLabelChanged(QWidget *Child);
-  // A child that is a QLabel's buddy is labelled by that QLabel, not by the
-  // panel. QLabel tells nobody of a new buddy: this looks again (when the
-  // panel is polished or shown, at each layout request, and after QLabels
-  // came or went), asking only the QLabels of the window.
-  void RecheckBuddies();
-  // Alt and the label's mnemonic focus the child, as for a QLabel's buddy.
-  void UpdateShortcut(QWidget *Child);
-  void ShortcutPressed(const QShortcutEvent *Event);
+  int depth() const;
   // Whether a child's label is cut short in its band.
-  bool Elided(const QWidget *Child) const;
+  bool elided(const QWidget *child) const;
+
+  // Labels moved, appeared or went: repaint, and give the layouts the room.
+  void labelsChanged();
+  void roomChanged();
+  // A child's label changed. What follows costs a walk over every layout
+  // item and a look at every label's size: it is done once for all the
+  // children that change in one turn of the event loop, or before a size or
+  // a layout pass is asked for, whichever comes first. roomMoved: the child
+  // came to need room, or no longer does.
+  void labelsChangedSoon(bool roomMoved);
+  // What labelsChangedSoon put off, done now: the depth follows the labels
+  // (with auto width), the room the labelled fields.
+  void followLabels();
+  // What follows from a child's label: its name, its mnemonic, the depth.
+  void childLabelChanged(QWidget *child);
+  // Looks again for the QLabels' buddies among the children (when the panel
+  // is polished or shown, at each layout request, and after QLabels came or
+  // went), asking only the QLabels of the window.
+  void recheckBuddies();
+
+  // What the panel does as its children change, one handler per kind.
+  void childMoved(QWidget *child, const QRect &old);
+  void ownLabelChanged(QWidget *child);
+  void labelTextChanged(QWidget *child);
+  void childShownChanged(QWidget *child);
+  bool toolTipAsked(QWidget *child, const QHelpEvent *event);
+  void childParentChanged(QWidget *child);
+  void childDestroyed(QWidget *child);
 
   OrvelPanel *const q;
-  bool HintAsLabel = false;
-  bool AutoWidth = true;
-  Qt::Alignment Alignment = Qt::AlignRight | Qt::AlignVCenter;
-  THintLabelStyle Style;
-  // Created on the first paint or measure: a panel that never paints costs no canvas.
-  mutable std::unique_ptr<TCanvas> Canvas;
-  // The sizes of the labels shown, while the depth follows them (auto width);
-  // kept child by child in ExtentsFont, valid while ExtentsKnown.
-  mutable TLabelExtents Extents;
-  mutable QFont ExtentsFont;
-  mutable bool ExtentsKnown = false;
-  int ShownDepth = -1;  // the depth the room and the bands were last given for
-  bool DepthCheckPending = false;
-  QSet<const QObject *> OwnLabels;  // children that have the hintLabel property
-  QSet<const QWidget *> Buddies;
-  TLabelBuddies LabelBuddies{q, [this] { RecheckBuddies(); }};
-  struct TShortcut {
-    int Id;
-    QKeySequence Keys;
-  };
-  QHash<const QWidget *, TShortcut> Shortcuts;
-  THintNames Names{[this] { NameChildren(); }};
-  THintLabelObjects LabelObjects{q, [this](const QWidget *Child) { return HeardLabel(Child); },
-                                 [this](const QWidget *Child) { return q->labelRect(Child); }};
-  THintRepaints Repaints;
-  // What the room items ask; cleared when the panel goes, as its layouts
-  // (and any item the program moved elsewhere) may outlive it.
-  const std::shared_ptr<const TRoomSource *> Self = std::make_shared<const TRoomSource *>(this);
-  // Layouts whose items cannot be replaced (a stack of pages, the program's
-  // own kinds) get the room in their margins instead: each side holds what
-  // the program set on it plus the room, and a side found different from
-  // what was applied last is the program's new value.
-  struct TMarginRoom {
-    QPointer<QLayout> Layout;
-    QMargins Program, Applied;
-  };
-  std::vector<TMarginRoom> MarginRooms;
-  bool GiveMarginRoom(QLayout *Layout, const QMargins &Room);
-
-  ~OrvelPanelPrivate() { *Self = nullptr; }
+  bool hintAsLabel = false;
+  bool autoWidth = true;
+  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
+  THintLabelStyle style;
+  int shownDepth = -1;  // the depth the room and the bands were last given for
+  bool labelsPending = false;  // labelsChangedSoon has a turn of the loop to come
+  bool roomStale = false;      // a labelled field came or went since
+  QSet<const QObject *> ownLabels;  // children that have the hintLabel property
+  mutable LabelSizes sizes{q};
+  LabelBuddies buddies{q, [this] { recheckBuddies(); }};
+  LabelNames names{q};
+  THintRepaints repaints;
+  LayoutRoom room{q, [this] { return bandRoom(); }};
 };
 
-OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {}
+OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {
+  // A connection made by signature (as bindings and SIGNAL() make them) looks a queued
+  // argument's type up by the name moc wrote; Qt knows Qt::Alignment only as QFlags<...>.
+  static const int alignmentType = qRegisterMetaType<Qt::Alignment>("Qt::Alignment");
+  Q_UNUSED(alignmentType);
+}
 
 OrvelPanel::~OrvelPanel() = default;
 
-bool OrvelPanel::hintAsLabel() const { return d->HintAsLabel; }
+bool OrvelPanel::hintAsLabel() const { return d->hintAsLabel; }
 
 void OrvelPanel::setHintAsLabel(bool on) {
-  if (!Store(d->HintAsLabel, on)) return;
-  for (QObject *Object : children())
-    if (Object->isWidgetType()) d->ChildLabelChanged(static_cast<QWidget *>(Object));
-  d->LabelsChanged();
-  emit hintAsLabelChanged(on);
+  if (!store(d->hintAsLabel, on)) return;
+  for (QObject *object : children())
+    if (object->isWidgetType()) d->childLabelChanged(static_cast<QWidget *>(object));
+  d->labelsChanged();
+  Q_EMIT hintAsLabelChanged(on);
 }
 
-OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->Style.Position); }
+OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->style.Position); }
 
 void OrvelPanel::setHintLabelPosition(LabelPosition position) {
-  if (position > Below || !Store(d->Style.Position, TLabelPos(position))) return;
-  d->LabelsChanged();
-  emit hintLabelPositionChanged(position);
+  if (position > Below || !store(d->style.Position, TLabelPos(position))) return;
+  d->labelsChanged();
+  Q_EMIT hintLabelPositionChanged(position);
 }
 
-Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->Alignment; }
+Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->alignment; }
 
 void OrvelPanel::setHintLabelAlignment(Qt::Alignment alignment) {
-  if (!IsLabelAlignment(alignment) || !Store(d->Alignment, alignment)) return;
-  d->Style.HPosition = HorizontalOf(alignment);
-  d->Style.VPosition = VerticalOf(alignment);
+  if (!isLabelAlignment(alignment) || !store(d->alignment, alignment)) return;
+  d->style.HPosition = horizontalOf(alignment);
+  d->style.VPosition = verticalOf(alignment);
   update();
-  emit hintLabelAlignmentChanged(alignment);
+  Q_EMIT hintLabelAlignmentChanged(alignment);
 }
 
-int OrvelPanel::hintLabelWidth() const { return d->Style.Width; }
+int OrvelPanel::hintLabelWidth() const { return d->style.Width; }
 
 void OrvelPanel::setHintLabelWidth(int width) {
-  if (!Store(d->Style.Width, ClampTo16(width))) return;
-  d->LabelsChanged();
-  emit hintLabelWidthChanged(d->Style.Width);
+  if (!store(d->style.Width, ClampTo16(width))) return;
+  d->labelsChanged();
+  Q_EMIT hintLabelWidthChanged(d->style.Width);
 }
 
-int OrvelPanel::hintInterSpace() const { return d->Style.InterSpace; }
+int OrvelPanel::hintInterSpace() const { return d->style.InterSpace; }
 
 void OrvelPanel::setHintInterSpace(int space) {
-  if (!Store(d->Style.InterSpace, ClampTo16(space))) return;
-  d->LabelsChanged();
-  emit hintInterSpaceChanged(d->Style.InterSpace);
+  if (!store(d->style.InterSpace, ClampTo16(space))) return;
+  d->labelsChanged();
+  Q_EMIT hintInterSpaceChanged(d->style.InterSpace);
 }
 
-OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->Style.Font3D); }
+OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->style.Font3D); }
 
 void OrvelPanel::setHintLabelEffect(TextEffect effect) {
-  if (effect > Float3D || !Store(d->Style.Font3D, TLabelFont3D(effect))) return;
+  if (effect > Float3D || !store(d->style.Font3D, TLabelFont3D(effect))) return;
   update();
-  emit hintLabelEffectChanged(effect);
+  Q_EMIT hintLabelEffectChanged(effect);
 }
 
-bool OrvelPanel::hintLabelAutoWidth() const { return d->AutoWidth; }
+bool OrvelPanel::hintLabelAutoWidth() const { return d->autoWidth; }
 
 void OrvelPanel::setHintLabelAutoWidth(bool on) {
-  if (!Store(d->AutoWidth, on)) return;
-  d->MeasuresChanged();
-  d->LabelsChanged();
-  emit hintLabelAutoWidthChanged(on);
+  if (!store(d->autoWidth, on)) return;
+  d->sizes.clear();
+  d->labelsChanged();
+  Q_EMIT hintLabelAutoWidthChanged(on);
 }
 
 QString OrvelPanel::labelText(const QWidget *child) const {
   if (!child) return QString();
   // The panel's children are known to have the property or not, without a
   // look-up by name.
-  if (child->parentWidget() != this || d->OwnLabels.contains(child)) {
-    const QVariant Own = child->property(LabelProperty);
-    if (Own.isValid()) return Own.toString();
+  if (child->parentWidget() != this || d->ownLabels.contains(child)) {
+    const QVariant own = child->property(labelProperty);
+    if (own.isValid()) return own.toString();
   }
   return child->toolTip();
 }
 
 bool OrvelPanel::isLabelled(const QWidget *child) const {
-  return d->HintAsLabel && child && child->parentWidget() == this && !child->isWindow() &&
-         child->isVisibleTo(this) && !d->Buddies.contains(child) && !labelText(child).isEmpty();
+  return d->hintAsLabel && child && child->parentWidget() == this && !child->isWindow() &&
+         child->isVisibleTo(this) && !d->buddies.isBuddy(child) && !labelText(child).isEmpty();
 }
 
 QRect OrvelPanel::labelRect(const QWidget *child) const {
-  return isLabelled(child) ? d->BandAt(child->geometry()) : QRect();
-}
-
-QRect OrvelPanelPrivate::BandAt(const QRect &Geometry) const {
-  return LabelBand(DrawnStyle(), Geometry.x(), Geometry.y(), Geometry.width(), Geometry.height());
-}
-
-THintLabelStyle OrvelPanelPrivate::DrawnStyle() const {
-  THintLabelStyle Drawn = Style;
-  Drawn.Width = int16_t(Depth());
-  if (q->layoutDirection() == Qt::RightToLeft) {
-    Drawn.Position = Mirrored(Drawn.Position);
-    if (!(Alignment & Qt::AlignAbsolute)) Drawn.HPosition = Mirrored(Drawn.HPosition);
-  }
-  return Drawn;
+  return isLabelled(child) ? d->bandAt(child->geometry()) : QRect();
 }
 
 QSize OrvelPanel::sizeHint() const {
-  d->PendingRoom();
-  d->UpdateLayoutRoom();
+  d->followLabels();
+  d->room.update();
   return QFrame::sizeHint();
 }
 
 QSize OrvelPanel::minimumSizeHint() const {
-  d->PendingRoom();
-  d->UpdateLayoutRoom();
+  d->followLabels();
+  d->room.update();
   return QFrame::minimumSizeHint();
 }
 
 bool OrvelPanel::event(QEvent *event) {
   switch (event->type()) {
     case QEvent::Polish:
-    case QEvent::Show: d->RecheckBuddies(); break;
+    case QEvent::Show: d->recheckBuddies(); break;
     // The layout has already acted on this request; a change of room makes it
     // ask again.
     case QEvent::LayoutRequest:
-      d->RecheckBuddies();
-      d->PendingRoom();
-      d->UpdateLayoutRoom();
+      d->recheckBuddies();
+      d->followLabels();
+      d->room.update();
       break;
-    case QEvent::Shortcut: d->ShortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
+    case QEvent::Shortcut: d->buddies.shortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
     default: break;
   }
   return QFrame::event(event);
@@ -325,8 +258,11 @@ bool OrvelPanel::event(QEvent *event) {
 void OrvelPanel::changeEvent(QEvent *event) {
   switch (event->type()) {
     case QEvent::StyleChange:
-    case QEvent::FontChange: d->MeasuresChanged(); [[fallthrough]];
-    case QEvent::LayoutDirectionChange: d->LabelsChanged(); break;
+    case QEvent::FontChange:
+      d->sizes.clear();
+      d->labelsChanged();
+      break;
+    case QEvent::LayoutDirectionChange: d->labelsChanged(); break;
     case QEvent::PaletteChange: update(); break;
     default: break;
   }
@@ -334,24 +270,24 @@ void OrvelPanel::changeEvent(QEvent *event) {
 }
 
 void OrvelPanel::childEvent(QChildEvent *event) {
-  QObject *Child = event->child();
-  if (Child->isWidgetType()) {
+  QObject *child = event->child();
+  if (child->isWidgetType()) {
     switch (event->type()) {
       case QEvent::ChildAdded:
-        Child->installEventFilter(this);
-        d->Repaints.Bands().Set(Child, static_cast<QWidget *>(Child)->geometry());
-        if (Child->property(LabelProperty).isValid()) d->OwnLabels.insert(Child);
+        child->installEventFilter(this);
+        d->repaints.Bands().Set(child, static_cast<QWidget *>(child)->geometry());
+        if (child->property(labelProperty).isValid()) d->ownLabels.insert(child);
         break;
-      case QEvent::ChildPolished: d->NameChild(static_cast<QWidget *>(Child)); break;
+      case QEvent::ChildPolished: d->names.childChanged(static_cast<QWidget *>(child)); break;
       // A child being freed is no widget any more by now: its band was
       // repainted when it was destroyed, and its name dealt with then or by
       // its parent change, which the filter sees first.
       case QEvent::ChildRemoved: {
-        const auto *Widget = static_cast<QWidget *>(Child);
-        if (isLabelled(Widget)) d->Repaints.Band(this, d->BandAt(Widget->geometry()));
-        d->Repaints.Bands().Remove(Child);
-        d->Extents.Remove(Child);
-        d->TextsChanged();
+        const auto *widget = static_cast<QWidget *>(child);
+        if (isLabelled(widget)) d->repaints.Band(this, d->bandAt(widget->geometry()));
+        d->repaints.Bands().Remove(child);
+        d->sizes.remove(child);
+        d->labelsChangedSoon(false);
         break;
       }
       default: break;
@@ -362,365 +298,224 @@ void OrvelPanel::childEvent(QChildEvent *event) {
 
 bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   if (!watched->isWidgetType()) return QFrame::eventFilter(watched, event);
-  auto *Child = static_cast<QWidget *>(watched);
-  const bool Ours = Child->parentWidget() == this;
-  // Only the bands a change touches are painted again: where the label was
-  // and where it is now. A band that stayed put (a width change beside the
-  // child) is drawn as it was.
-  const auto Repaint = [this](const QRect &Geometry) {
-    if (d->HintAsLabel) d->Repaints.Band(this, d->BandAt(Geometry));
-  };
-  const auto Moved = [this, Child](const QRect &Old) {
-    d->Repaints.Bands().Set(Child, Child->geometry());
-    if (isLabelled(Child)) d->Repaints.Moved(this, d->BandAt(Old), d->BandAt(Child->geometry()));
-  };
+  auto *child = static_cast<QWidget *>(watched);
+  const bool ours = child->parentWidget() == this;
   switch (event->type()) {
     case QEvent::Move:
-      if (Ours) Moved(QRect(static_cast<QMoveEvent *>(event)->oldPos(), Child->size()));
+      if (ours) d->childMoved(child, QRect(static_cast<QMoveEvent *>(event)->oldPos(), child->size()));
       break;
     case QEvent::Resize:
-      if (Ours) Moved(QRect(Child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
+      if (ours) d->childMoved(child, QRect(child->pos(), static_cast<QResizeEvent *>(event)->oldSize()));
       break;
+    case QEvent::DynamicPropertyChange:
+      if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == labelProperty)
+        d->ownLabelChanged(child);
+      break;
+    case QEvent::ToolTipChange: d->labelTextChanged(child); break;
     // Whether a child is hidden from the panel changes only by its own show()
     // or hide(), which Qt announces with these two; its Show and Hide events
     // come as well whenever the panel or its window is shown or hidden, and
     // change no label.
-    case QEvent::DynamicPropertyChange:
-      if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() != LabelProperty) break;
-      if (Child->property(LabelProperty).isValid())
-        d->OwnLabels.insert(Child);
-      else
-        d->OwnLabels.remove(Child);
-      [[fallthrough]];
-    case QEvent::ToolTipChange:
-      d->Extents.TextChanged(Child);
-      [[fallthrough]];
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-      if (!Ours) break;
-      d->ChildLabelChanged(Child);
-      Repaint(Child->geometry());
+      if (ours) d->childShownChanged(child);
       break;
     case QEvent::ToolTip:
-      if (!isLabelled(Child)) break;
-      // A label cut short shows whole in the pop-up; one that shows whole
-      // already says what the pop-up of its tool tip would.
-      if (d->Elided(Child)) {
-        QString Whole = WithoutMnemonics(labelText(Child));
-        if (d->OwnLabels.contains(Child) && !Child->toolTip().isEmpty()) Whole += QLatin1Char('\n') + Child->toolTip();
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), Qt::convertFromPlainText(Whole), Child);
-        return true;
-      }
-      if (!d->OwnLabels.contains(Child)) return true;
+      if (d->toolTipAsked(child, static_cast<QHelpEvent *>(event))) return true;
       break;
-    case QEvent::ParentChange:
-      d->ChildLabelChanged(Child);  // a child taken off the panel loses the name and the mnemonic it gave
-      if (Ours) {
-        Repaint(Child->geometry());
-      } else {
-        Child->removeEventFilter(this);
-        d->Repaints.Bands().Remove(Child);
-      }
-      break;
-    case QEvent::ZOrderChange: d->Repaints.Bands().Clear(); break;
-    case QEvent::Destroy:
-      d->Repaints.Bands().Remove(Child);
-      d->Names.Forget(Child);
-      d->LabelObjects.Forget(Child);
-      if (Ours && isLabelled(Child)) Repaint(Child->geometry());
-      // Its ChildRemoved comes when it is no widget any more.
-      d->Extents.Remove(Child);
-      if (Ours) d->TextsChanged();
-      d->OwnLabels.remove(Child);
-      d->Buddies.remove(Child);
-      if (const auto Shortcut = d->Shortcuts.constFind(Child); Shortcut != d->Shortcuts.cend()) {
-        releaseShortcut(Shortcut->Id);
-        d->Shortcuts.erase(Shortcut);
-      }
-      break;
+    case QEvent::ParentChange: d->childParentChanged(child); break;
+    case QEvent::ZOrderChange: d->repaints.Bands().Clear(); break;
+    case QEvent::Destroy: d->childDestroyed(child); break;
     default: break;
   }
   return QFrame::eventFilter(watched, event);
 }
 
-QString OrvelPanelPrivate::HeardLabel(const QWidget *Child) const {
-  return q->isLabelled(Child) ? WithoutMnemonics(q->labelText(Child)) : QString();
-}
-
-void OrvelPanelPrivate::NameChild(QWidget *Child) {
-  if (!Names.Concerns(Child)) return;
-  Names.Name(Child, Child, HeardLabel(Child));
-  LabelObjects.Changed(Child);
-}
-
-TCanvas *OrvelPanelPrivate::CanvasInFont() const {
-  if (!Canvas) Canvas = std::make_unique<TCanvas>(nullptr);
-  TFont *Font = Canvas->Font();
-  if (!(Font->Handle() == q->font())) Font->Assign(q->font());
-  return Canvas.get();
-}
-
-THintTextOptions OrvelPanelPrivate::TextOptions() const {
-  THintTextOptions Options;
-  Options.Lines = Options.Mnemonics = true;
-  Options.Underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
-  Options.Elide = !AutoWidth;
-  return Options;
-}
-
-int OrvelPanelPrivate::Depth() const {
-  if (!AutoWidth) return Style.Width;
-  if (!ExtentsKnown || !(ExtentsFont == q->font())) {
-    Extents.Clear();
-    ExtentsFont = q->font();
-    ExtentsKnown = true;
-    for (const QObject *Object : q->children())
-      if (Object->isWidgetType()) MeasureLabel(static_cast<const QWidget *>(Object));
+void OrvelPanel::paintEvent(QPaintEvent *event) {
+  d->repaints.Painted();
+  QFrame::paintEvent(event);
+  if (!d->hintAsLabel) return;
+  TCanvas *canvas = d->sizes.canvas();
+  QPainter painter(this);
+  canvas->BeginPaint(&painter, event->region());
+  const QPalette &colors = palette();
+  canvas->Font()->SetColor(FromQColor(colors.color(foregroundRole())));
+  // No band is filled: the labels lie on the panel's own background, whatever
+  // draws it (a style sheet, a tab page, the parent).
+  const THintLabelStyle drawn = d->drawnStyle();
+  THintLabelPass labels(canvas, drawn, std::nullopt, ColorToRGB(clBtnHighlight, colors),
+                        ColorToRGB(clBtnShadow, colors));
+  labels.SetTextOptions(d->textOptions());
+  TBandIndex &bands = d->repaints.Bands();
+  // A hidden panel's children move without telling it (Qt holds their move
+  // events back until they show): a render of it reads where they are now.
+  if (!isVisible()) bands.Clear();
+  if (bands.Refill())
+    for (const QObject *object : children())
+      if (object->isWidgetType()) bands.Set(object, static_cast<const QWidget *>(object)->geometry());
+  for (const QObject *object : bands.Meeting(event->region(), BandReach(drawn))) {
+    const auto *child = static_cast<const QWidget *>(object);
+    // Where the band falls is known from the geometry alone: the label text
+    // is read only for the children whose labels are painted.
+    const QRect &g = child->geometry();
+    if (!labels.Shows(g.x(), g.y(), g.width(), g.height()) || !isLabelled(child)) continue;
+    labels.Label(g.x(), g.y(), g.width(), g.height(), labelText(child));
   }
-  const std::optional<TSize> Largest = Extents.Largest();
-  if (!Largest) return Style.Width;
-  const bool Beside = Style.Position == tpLeft || Style.Position == tpRight;
-  const qint64 Needed = Beside ? qint64(Largest->cx) + std::max<int>(Style.InterSpace, 0) : Largest->cy;
-  return ClampTo16(std::max<qint64>(Style.Width, Needed));
+  canvas->EndPaint();
 }
 
-bool OrvelPanelPrivate::MeasureLabel(const QWidget *Child) const {
-  if (!q->isLabelled(Child)) return Extents.Hide(Child);
-  return Extents.Show(Child, [&] { return LabelExtent(CanvasInFont(), q->labelText(Child), TextOptions()); });
-}
-
-void OrvelPanelPrivate::MeasuresChanged() {
-  ExtentsKnown = false;
-  Extents.Clear();
-}
-
-void OrvelPanelPrivate::TextsChanged() {
-  if (!HintAsLabel || !AutoWidth || DepthCheckPending) return;
-  // Once for all the changes of one pass of the event loop: a form that sets
-  // the tool tips of its fields one by one measures them all once.
-  DepthCheckPending = true;
-  QMetaObject::invokeMethod(
-      q,
-      [this] {
-        DepthCheckPending = false;
-        const int Now = Depth();
-        if (Now == ShownDepth) return;
-        ShownDepth = Now;
-        LabelsChanged();
-      },
-      Qt::QueuedConnection);
-}
-
-void OrvelPanelPrivate::ChildLabelChanged(QWidget *Child) {
-  // Whether the child came to need room, or no longer: always, unless the
-  // extents know whether it showed before.
-  bool RoomMoved = true;
-  if (AutoWidth && ExtentsKnown) RoomMoved = Child->parentWidget() == q ? MeasureLabel(Child) : Extents.Remove(Child);
-  NameChild(Child);
-  UpdateShortcut(Child);
-  TextsChanged();
-  if (RoomMoved) RoomChangedSoon();
-}
-
-void OrvelPanelPrivate::RecheckBuddies() {
-  const QSet<const QWidget *> Found = LabelBuddies.Buddies();
-  if (Found == Buddies) return;
-  const QSet<const QWidget *> Changed = (Found - Buddies).unite(Buddies - Found);
-  Buddies = Found;
-  for (const QWidget *Child : Changed) ChildLabelChanged(const_cast<QWidget *>(Child));
-  LabelsChanged();
-}
-
-void OrvelPanelPrivate::UpdateShortcut(QWidget *Child) {
-  const QKeySequence Wanted = q->isLabelled(Child) ? QKeySequence::mnemonic(q->labelText(Child)) : QKeySequence();
-  const auto Held = Shortcuts.constFind(Child);
-  if (Held != Shortcuts.cend()) {
-    if (Held->Keys == Wanted) return;
-    q->releaseShortcut(Held->Id);
-    Shortcuts.erase(Held);
+THintLabelStyle OrvelPanelPrivate::drawnStyle() const {
+  THintLabelStyle drawn = style;
+  drawn.Width = int16_t(depth());
+  if (q->layoutDirection() == Qt::RightToLeft) {
+    drawn.Position = mirrored(drawn.Position);
+    if (!(alignment & Qt::AlignAbsolute)) drawn.HPosition = mirrored(drawn.HPosition);
   }
-  // In the window's context, as a QLabel's: panels side by side in one window
-  // each answer for their own children.
-  if (!Wanted.isEmpty()) Shortcuts.insert(Child, {q->grabShortcut(Wanted, Qt::WindowShortcut), Wanted});
+  return drawn;
 }
 
-void OrvelPanelPrivate::ShortcutPressed(const QShortcutEvent *Event) {
-  for (auto Held = Shortcuts.cbegin(); Held != Shortcuts.cend(); ++Held) {
-    if (Held->Id != Event->shortcutId()) continue;
-    // What QLabel does for its buddy.
-    auto *Child = const_cast<QWidget *>(Held.key());
-    if (Child->focusPolicy() != Qt::NoFocus) Child->setFocus(Qt::ShortcutFocusReason);
-    auto *Button = qobject_cast<QAbstractButton *>(Child);
-    if (Button && !Event->isAmbiguous())
-      Button->animateClick();
-    else
-      Child->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    return;
-  }
+QRect OrvelPanelPrivate::bandAt(const QRect &geometry) const {
+  return LabelBand(drawnStyle(), geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
 
-bool OrvelPanelPrivate::Elided(const QWidget *Child) const {
-  const THintTextOptions Options = TextOptions();
-  return Options.Elide &&
-         LabelExtent(CanvasInFont(), q->labelText(Child), Options).cx > TextRoom(DrawnStyle(), Child->width());
+// Only the bands a change touches are painted again: where the label was and
+// where it is now. A band that stayed put (a width change beside the child)
+// is drawn as it was.
+void OrvelPanelPrivate::repaintBand(const QRect &geometry) {
+  if (hintAsLabel) repaints.Band(q, bandAt(geometry));
 }
 
-void OrvelPanelPrivate::NameChildren() {
-  for (QObject *Object : q->children())
-    if (Object->isWidgetType()) NameChild(static_cast<QWidget *>(Object));
+QMargins OrvelPanelPrivate::bandRoom() const {
+  const int size = 100;
+  const TLabelPlacement p = PlaceLabel(drawnStyle(), 0, 0, size, size, 0, 0);
+  if (p.R <= p.L || p.B <= p.T) return {};
+  return QMargins(std::max(0, -p.L), std::max(0, -p.T), std::max(0, p.R - size), std::max(0, p.B - size));
 }
 
-void OrvelPanelPrivate::LabelsChanged() {
-  RoomChanged();
+THintTextOptions OrvelPanelPrivate::textOptions() const {
+  THintTextOptions options;
+  options.Lines = options.Mnemonics = true;
+  options.Underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
+  options.Elide = !autoWidth;
+  return options;
+}
+
+int OrvelPanelPrivate::depth() const {
+  if (!autoWidth) return style.Width;
+  const std::optional<TSize> largest = sizes.largest(textOptions());
+  if (!largest) return style.Width;
+  const bool beside = style.Position == tpLeft || style.Position == tpRight;
+  const qint64 needed = beside ? qint64(largest->cx) + std::max<int>(style.InterSpace, 0) : largest->cy;
+  return ClampTo16(std::max<qint64>(style.Width, needed));
+}
+
+bool OrvelPanelPrivate::elided(const QWidget *child) const {
+  const THintTextOptions options = textOptions();
+  return options.Elide && sizes.extent(q->labelText(child), options).cx > TextRoom(drawnStyle(), child->width());
+}
+
+void OrvelPanelPrivate::labelsChanged() {
+  roomChanged();
   q->update();
 }
 
-QMargins OrvelPanelPrivate::BandRoom() const {
-  const int Size = 100;
-  const TLabelPlacement P = PlaceLabel(DrawnStyle(), 0, 0, Size, Size, 0, 0);
-  if (P.R <= P.L || P.B <= P.T) return {};
-  return QMargins(std::max(0, -P.L), std::max(0, -P.T), std::max(0, P.R - Size), std::max(0, P.B - Size));
+void OrvelPanelPrivate::roomChanged() {
+  roomStale = false;
+  room.changed();
 }
 
-QMargins OrvelPanelPrivate::RoomOf(const QWidget *Child) const {
-  return q->isLabelled(Child) ? BandRoom() : QMargins();
+void OrvelPanelPrivate::labelsChangedSoon(bool roomMoved) {
+  roomStale = roomStale || roomMoved;
+  if (labelsPending) return;
+  labelsPending = true;
+  QMetaObject::invokeMethod(q, [this] { followLabels(); }, Qt::QueuedConnection);
 }
 
-namespace {
-
-// A layout keeps its items' sizes until told, and a nested one's change
-// does not tell the layouts around it: a size hint asked before the next
-// layout pass must already hold the new room, in every room item too.
-void InvalidateAll(QLayout *Layout) {
-  Layout->invalidate();
-  for (int I = 0; I < Layout->count(); ++I) {
-    QLayoutItem *Item = Layout->itemAt(I);
-    if (QLayout *Inner = Item->layout())
-      InvalidateAll(Inner);
-    else
-      Item->invalidate();
-  }
-}
-
-}  // namespace
-
-bool OrvelPanelPrivate::WrapFields() {
-  std::erase_if(MarginRooms, [](const TMarginRoom &Room) { return !Room.Layout; });
-  QLayout *Layout = q->layout();
-  return Layout && GiveRoom(Layout);
-}
-
-void OrvelPanelPrivate::UpdateLayoutRoom() {
-  if (WrapFields()) InvalidateAll(q->layout());
-}
-
-bool OrvelPanelPrivate::GiveRoom(QLayout *Layout) {
-  auto *Box = qobject_cast<QBoxLayout *>(Layout);
-  auto *Grid = qobject_cast<QGridLayout *>(Layout);
-  auto *Form = qobject_cast<QFormLayout *>(Layout);
-  // The items to put in room items, last first: a grid or form re-adds an
-  // item at its end, which leaves the places before it as they were.
-  std::vector<int> New;
-  bool Changed = false;
-  for (int I = 0; I < Layout->count(); ++I) {
-    QLayoutItem *Item = Layout->itemAt(I);
-    if (QLayout *Inner = Item->layout()) {
-      Changed = GiveRoom(Inner) || Changed;
-    } else if (QWidget *Field = Item->widget(); Field && !dynamic_cast<TRoomItem *>(Item) && q->isLabelled(Field)) {
-      New.push_back(I);
+void OrvelPanelPrivate::followLabels() {
+  if (!labelsPending) return;
+  labelsPending = false;
+  if (hintAsLabel && autoWidth) {
+    const int now = depth();
+    if (now != shownDepth) {
+      shownDepth = now;
+      return labelsChanged();
     }
   }
-  if (!Box && !Grid && !Form) return GiveMarginRoom(Layout, New.empty() ? QMargins() : BandRoom()) || Changed;
-  for (auto I = New.rbegin(); I != New.rend(); ++I) {
-    QLayoutItem *Own = Layout->itemAt(*I);
-    if (Box) {
-      const int Stretch = Box->stretch(*I);
-      Box->takeAt(*I);
-      Box->insertItem(*I, new TRoomItem(Self, Own));
-      Box->setStretch(*I, Stretch);
-    } else if (Grid) {
-      int Row, Column, Rows, Columns;
-      Grid->getItemPosition(*I, &Row, &Column, &Rows, &Columns);
-      Grid->takeAt(*I);
-      Grid->addItem(new TRoomItem(Self, Own), Row, Column, Rows, Columns, Own->alignment());
-    } else {
-      int Row;
-      QFormLayout::ItemRole Role;
-      Form->getItemPosition(*I, &Row, &Role);
-      Form->takeAt(*I);
-      Form->setItem(Row, Role, new TRoomItem(Self, Own));
-    }
-  }
-  return Changed || !New.empty();
+  if (roomStale) roomChanged();
 }
 
-bool OrvelPanelPrivate::GiveMarginRoom(QLayout *Layout, const QMargins &Room) {
-  auto Found = std::find_if(MarginRooms.begin(), MarginRooms.end(),
-                            [Layout](const TMarginRoom &Known) { return Known.Layout == Layout; });
-  const QMargins Current = Layout->contentsMargins();
-  if (Found == MarginRooms.end()) {
-    if (Room.isNull()) return false;
-    Found = MarginRooms.insert(MarginRooms.end(), {Layout, Current, Current});
-  }
-  // Sides in the order left, top, right, bottom.
-  const auto Sides = [](const QMargins &M) { return std::array<int, 4>{M.left(), M.top(), M.right(), M.bottom()}; };
-  const std::array<int, 4> Now = Sides(Current), Applied = Sides(Found->Applied), Extra = Sides(Room);
-  std::array<int, 4> Program = Sides(Found->Program), Want;
-  for (size_t I = 0; I < 4; ++I) {
-    if (Now[I] != Applied[I]) Program[I] = Now[I];
-    Want[I] = Saturated(qint64(Program[I]) + Extra[I]);
-  }
-  Found->Program = QMargins(Program[0], Program[1], Program[2], Program[3]);
-  const QMargins Wanted(Want[0], Want[1], Want[2], Want[3]);
-  Found->Applied = Wanted;
-  if (Wanted == Current) return false;
-  Layout->setContentsMargins(Wanted);
-  return true;
+void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
+  // Whether the child came to need room, or no longer: always, unless the
+  // sizes know whether it showed before.
+  bool roomMoved = true;
+  if (autoWidth && sizes.known())
+    roomMoved = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+  names.childChanged(child);
+  buddies.setShortcut(child, q->isLabelled(child) ? QKeySequence::mnemonic(q->labelText(child)) : QKeySequence());
+  labelsChangedSoon(roomMoved);
 }
 
-void OrvelPanelPrivate::RoomChanged() {
-  RoomPending = false;
-  WrapFields();
-  if (QLayout *Layout = q->layout()) InvalidateAll(Layout);
-  q->updateGeometry();
+void OrvelPanelPrivate::recheckBuddies() {
+  const QSet<const QWidget *> changed = buddies.recheck();
+  if (changed.isEmpty()) return;
+  for (const QWidget *child : changed) childLabelChanged(const_cast<QWidget *>(child));
+  labelsChanged();
 }
 
-void OrvelPanelPrivate::RoomChangedSoon() {
-  if (RoomPending) return;
-  RoomPending = true;
-  QMetaObject::invokeMethod(q, [this] { PendingRoom(); }, Qt::QueuedConnection);
+void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  repaints.Bands().Set(child, child->geometry());
+  if (q->isLabelled(child)) repaints.Moved(q, bandAt(old), bandAt(child->geometry()));
 }
 
-void OrvelPanel::paintEvent(QPaintEvent *event) {
-  d->Repaints.Painted();
-  QFrame::paintEvent(event);
-  if (!d->HintAsLabel) return;
-  TCanvas *Canvas = d->CanvasInFont();
-  QPainter Painter(this);
-  Canvas->BeginPaint(&Painter, event->region());
-  TFont *Font = Canvas->Font();
-  const QPalette &Colors = palette();
-  Font->SetColor(FromQColor(Colors.color(foregroundRole())));
-  // No band is filled: the labels lie on the panel's own background, whatever
-  // draws it (a style sheet, a tab page, the parent).
-  const THintLabelStyle Drawn = d->DrawnStyle();
-  THintLabelPass Labels(Canvas, Drawn, std::nullopt, ColorToRGB(clBtnHighlight, Colors),
-                        ColorToRGB(clBtnShadow, Colors));
-  Labels.SetTextOptions(d->TextOptions());
-  TBandIndex &Bands = d->Repaints.Bands();
-  // A hidden panel's children move without telling it (Qt holds their move
-  // events back until they show): a render of it reads where they are now.
-  if (!isVisible()) Bands.Clear();
-  if (Bands.Refill())
-    for (const QObject *Object : children())
-      if (Object->isWidgetType()) Bands.Set(Object, static_cast<const QWidget *>(Object)->geometry());
-  for (const QObject *Object : Bands.Meeting(event->region(), BandReach(Drawn))) {
-    const auto *Child = static_cast<const QWidget *>(Object);
-    // Where the band falls is known from the geometry alone: the label text
-    // is read only for the children whose labels are painted.
-    const QRect &G = Child->geometry();
-    if (!Labels.Shows(G.x(), G.y(), G.width(), G.height()) || !isLabelled(Child)) continue;
-    Labels.Label(G.x(), G.y(), G.width(), G.height(), labelText(Child));
+void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
+  if (child->property(labelProperty).isValid())
+    ownLabels.insert(child);
+  else
+    ownLabels.remove(child);
+  labelTextChanged(child);
+}
+
+void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
+  sizes.textChanged(child);
+  if (child->parentWidget() == q) childShownChanged(child);
+}
+
+void OrvelPanelPrivate::childShownChanged(QWidget *child) {
+  childLabelChanged(child);
+  repaintBand(child->geometry());
+}
+
+// A label cut short shows whole in the pop-up; one that shows whole already
+// says what the pop-up of its tool tip would. True when the event was dealt with.
+bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
+  if (!q->isLabelled(child)) return false;
+  if (elided(child)) {
+    QString whole = WithoutMnemonics(q->labelText(child));
+    if (ownLabels.contains(child) && !child->toolTip().isEmpty()) whole += QLatin1Char('\n') + child->toolTip();
+    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(whole), child);
+    return true;
   }
-  Canvas->EndPaint();
+  return !ownLabels.contains(child);
+}
+
+void OrvelPanelPrivate::childParentChanged(QWidget *child) {
+  childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
+  if (child->parentWidget() == q) {
+    repaintBand(child->geometry());
+  } else {
+    child->removeEventFilter(q);
+    repaints.Bands().Remove(child);
+  }
+}
+
+void OrvelPanelPrivate::childDestroyed(QWidget *child) {
+  const bool ours = child->parentWidget() == q;
+  repaints.Bands().Remove(child);
+  names.forget(child);
+  if (ours && q->isLabelled(child)) repaintBand(child->geometry());
+  // Its ChildRemoved comes when it is no widget any more.
+  sizes.remove(child);
+  if (ours) labelsChangedSoon(false);
+  ownLabels.remove(child);
+  buddies.forget(child);
 }

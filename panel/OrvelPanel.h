@@ -80,8 +80,6 @@ public:
    */
   /// The value of the hintAsLabel property.
   bool hintAsLabel() const;
-  /// Sets the hintAsLabel property to \a on.
-  void setHintAsLabel(bool on);
 
   /**
    * \property OrvelPanel::hintLabelPosition
@@ -93,8 +91,6 @@ public:
    */
   /// The value of the hintLabelPosition property.
   LabelPosition hintLabelPosition() const;
-  /// Sets the hintLabelPosition property to \a position.
-  void setHintLabelPosition(LabelPosition position);
 
   /**
    * \property OrvelPanel::hintLabelAlignment
@@ -112,8 +108,6 @@ public:
    */
   /// The value of the hintLabelAlignment property.
   Qt::Alignment hintLabelAlignment() const;
-  /// Sets the hintLabelAlignment property to \a alignment.
-  void setHintLabelAlignment(Qt::Alignment alignment);
 
   /**
    * \property OrvelPanel::hintLabelWidth
@@ -125,8 +119,6 @@ public:
    */
   /// The value of the hintLabelWidth property.
   int hintLabelWidth() const;
-  /// Sets the hintLabelWidth property to \a width.
-  void setHintLabelWidth(int width);
 
   /**
    * \property OrvelPanel::hintInterSpace
@@ -136,8 +128,6 @@ public:
    */
   /// The value of the hintInterSpace property.
   int hintInterSpace() const;
-  /// Sets the hintInterSpace property to \a space.
-  void setHintInterSpace(int space);
 
   /**
    * \property OrvelPanel::hintLabelEffect
@@ -149,8 +139,6 @@ public:
    */
   /// The value of the hintLabelEffect property.
   TextEffect hintLabelEffect() const;
-  /// Sets the hintLabelEffect property to \a effect.
-  void setHintLabelEffect(TextEffect effect);
 
   /**
    * \property OrvelPanel::hintLabelAutoWidth
@@ -164,8 +152,6 @@ public:
    */
   /// The value of the hintLabelAutoWidth property.
   bool hintLabelAutoWidth() const;
-  /// Sets the hintLabelAutoWidth property to \a on.
-  void setHintLabelAutoWidth(bool on);
 
   /// The label text of \a child as the panel reads it (its \c hintLabel
   /// property when set, else its tool tip), whether or not it is labelled now.
@@ -181,6 +167,22 @@ public:
   QSize sizeHint() const override;
   /// The least size that shows every child and its label.
   QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+  /// Sets the hintAsLabel property to \a on.
+  void setHintAsLabel(bool on);
+  /// Sets the hintLabelPosition property to \a position.
+  void setHintLabelPosition(OrvelPanel::LabelPosition position);
+  /// Sets the hintLabelAlignment property to \a alignment.
+  void setHintLabelAlignment(Qt::Alignment alignment);
+  /// Sets the hintLabelWidth property to \a width.
+  void setHintLabelWidth(int width);
+  /// Sets the hintInterSpace property to \a space.
+  void setHintInterSpace(int space);
+  /// Sets the hintLabelEffect property to \a effect.
+  void setHintLabelEffect(OrvelPanel::TextEffect effect);
+  /// Sets the hintLabelAutoWidth property to \a on.
+  void setHintLabelAutoWidth(bool on);
 
 Q_SIGNALS:
   /// The hintAsLabel property changed to \a on.

@@ -4,7 +4,7 @@
 back both ways, with its NOTIFY signal once per change and never without one."""
 
 import pytest
-from PyQt6.QtCore import Qt
+from PyQt6.QtCore import Q_ARG, QMetaObject, QObject, Qt, QThread, pyqtSlot
 
 from OrvelPanel import OrvelPanel
 
@@ -58,6 +58,59 @@ def test_property_round_trip(app, name, default, by_name, by_setter, refused):
         panel.setProperty(name, refused)
         assert getter() == by_setter
         assert heard == [by_name, by_setter]
+
+
+def type_name(name):
+    meta = OrvelPanel.staticMetaObject
+    return meta.property(meta.indexOfProperty(name)).typeName()
+
+
+@pytest.mark.parametrize("name, default, by_name, by_setter, refused", PROPERTIES, ids=[p[0] for p in PROPERTIES])
+def test_setter_is_a_slot(app, name, default, by_name, by_setter, refused):
+    panel = OrvelPanel()
+    getter, setter, changed = accessors(panel, name)
+    QMetaObject.invokeMethod(panel, setter.__name__, Q_ARG(type_name(name), by_name))
+    assert getter() == by_name
+
+
+class Receiver(QObject):
+    """Hears signals in the thread it lives in."""
+
+    def __init__(self):
+        super().__init__()
+        self.heard = []
+
+    def hear(self, value):
+        self.heard.append((value, QThread.currentThread() is self.thread()))
+
+    @pyqtSlot()
+    def catch_up(self):
+        """Called blocking-queued: runs after everything posted to this thread before it."""
+
+
+def test_every_signal_is_delivered_queued(app):
+    here = Receiver()
+    worker = QThread()
+    there = Receiver()
+    there.moveToThread(worker)
+    worker.start()
+    try:
+        panel = OrvelPanel()
+        for name, *_ in PROPERTIES:
+            changed = accessors(panel, name)[2]
+            changed.connect(here.hear, Qt.ConnectionType.QueuedConnection)
+            changed.connect(there.hear, Qt.ConnectionType.QueuedConnection)
+        for name, default, by_name, *_ in PROPERTIES:
+            accessors(panel, name)[1](by_name)
+        assert here.heard == []
+        QMetaObject.invokeMethod(there, "catch_up", Qt.ConnectionType.BlockingQueuedConnection)
+        app.sendPostedEvents()
+        expected = [(by_name, True) for name, default, by_name, *_ in PROPERTIES]
+        assert here.heard == expected
+        assert there.heard == expected
+    finally:
+        worker.quit()
+        worker.wait()
 
 
 @pytest.mark.parametrize("setter, value", [

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "LabelNames.h"
+
+#include "OrvelPanel.h"
+
+#include "Graphics.h"
+
+LabelNames::LabelNames(OrvelPanel *panel)
+    : panel(panel),
+      objects(panel, [this](const QWidget *child) { return heardLabel(child); },
+              [panel](const QWidget *child) { return panel->labelRect(child); }) {}
+
+QString LabelNames::heardLabel(const QWidget *child) const {
+  return panel->isLabelled(child) ? WithoutMnemonics(panel->labelText(child)) : QString();
+}
+
+void LabelNames::childChanged(QWidget *child) {
+  if (!names.Concerns(child)) return;
+  names.Name(child, child, heardLabel(child));
+  objects.Changed(child);
+}
+
+void LabelNames::allChanged() {
+  for (QObject *object : panel->children())
+    if (object->isWidgetType()) childChanged(static_cast<QWidget *>(object));
+}
+
+void LabelNames::forget(const QWidget *child) {
+  names.Forget(child);
+  objects.Forget(child);
+}

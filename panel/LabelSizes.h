@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#pragma once
+// The sizes of a panel's labels in the panel's font: measured once each and
+// kept while the font stays, so the depth of the bands follows the widest.
+
+#include "HintLabels.h"
+#include "LabelExtents.h"
+
+#include <QFont>
+
+#include <memory>
+#include <optional>
+
+class OrvelPanel;
+
+class LabelSizes {
+public:
+  explicit LabelSizes(const OrvelPanel *panel) : panel(panel) {}
+  LabelSizes(const LabelSizes &) = delete;
+  LabelSizes &operator=(const LabelSizes &) = delete;
+
+  // The canvas in the panel's font; outside a paint it measures on the
+  // screen. Made on the first paint or measure: a panel that never paints
+  // costs no canvas.
+  TCanvas *canvas() const;
+  // The size of a text drawn with these options.
+  TSize extent(const QString &text, const THintTextOptions &options) const;
+  // The widest and the tallest label shown; every label is measured again
+  // after the font changed or clear().
+  std::optional<TSize> largest(const THintTextOptions &options);
+  // Whether every label shown is measured in the panel's font as it was.
+  bool known() const { return valid; }
+  // Keeps child's size as its label now shows or not; true when whether it
+  // shows changed.
+  bool measure(const QWidget *child, const THintTextOptions &options);
+  // child's label text changed: it is measured again when it next shows.
+  void textChanged(const QObject *child) { extents.TextChanged(child); }
+  // child is no longer the panel's; true when its label showed.
+  bool remove(const QObject *child) { return extents.Remove(child); }
+  // The font or the style changed.
+  void clear();
+
+private:
+  const OrvelPanel *const panel;
+  mutable std::unique_ptr<TCanvas> canvasInFont;
+  TLabelExtents extents;
+  QFont measuredFont;
+  bool valid = false;
+};

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "LayoutRoom.h"
+
+#include "OrvelPanel.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A layout keeps its items' sizes until told, and a nested one's change
+// does not tell the layouts around it: a size hint asked before the next
+// layout pass must already hold the new room, in every room item too.
+void invalidateAll(QLayout *layout) {
+  layout->invalidate();
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem *item = layout->itemAt(i);
+    if (QLayout *inner = item->layout())
+      invalidateAll(inner);
+    else
+      item->invalidate();
+  }
+}
+
+}  // namespace
+
+LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<QMargins()> bandRoom)
+    : panel(panel), bandRoom(std::move(bandRoom)) {}
+
+LayoutRoom::~LayoutRoom() { *self = nullptr; }
+
+QMargins LayoutRoom::RoomOf(const QWidget *field) const {
+  return panel->isLabelled(field) ? bandRoom() : QMargins();
+}
+
+void LayoutRoom::update() {
+  if (wrapFields()) invalidateAll(panel->layout());
+}
+
+void LayoutRoom::changed() {
+  wrapFields();
+  if (QLayout *layout = panel->layout()) invalidateAll(layout);
+  panel->updateGeometry();
+}
+
+bool LayoutRoom::wrapFields() {
+  std::erase_if(marginRooms, [](const MarginRoom &room) { return !room.layout; });
+  QLayout *layout = panel->layout();
+  return layout && giveRoom(layout);
+}
+
+bool LayoutRoom::giveRoom(QLayout *layout) {
+  auto *box = qobject_cast<QBoxLayout *>(layout);
+  auto *grid = qobject_cast<QGridLayout *>(layout);
+  auto *form = qobject_cast<QFormLayout *>(layout);
+  // The items to put in room items, last first: a grid or form re-adds an
+  // item at its end, which leaves the places before it as they were.
+  std::vector<int> fresh;
+  bool changed = false;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem *item = layout->itemAt(i);
+    if (QLayout *inner = item->layout()) {
+      changed = giveRoom(inner) || changed;
+    } else if (QWidget *field = item->widget();
+               field && !dynamic_cast<TRoomItem *>(item) && panel->isLabelled(field)) {
+      fresh.push_back(i);
+    }
+  }
+  if (!box && !grid && !form) return giveMarginRoom(layout, fresh.empty() ? QMargins() : bandRoom()) || changed;
+  for (auto i = fresh.rbegin(); i != fresh.rend(); ++i) {
+    QLayoutItem *own = layout->itemAt(*i);
+    if (box) {
+      const int stretch = box->stretch(*i);
+      box->takeAt(*i);
+      box->insertItem(*i, new TRoomItem(self, own));
+      box->setStretch(*i, stretch);
+    } else if (grid) {
+      int row, column, rows, columns;
+      grid->getItemPosition(*i, &row, &column, &rows, &columns);
+      grid->takeAt(*i);
+      grid->addItem(new TRoomItem(self, own), row, column, rows, columns, own->alignment());
+    } else {
+      int row;
+      QFormLayout::ItemRole role;
+      form->getItemPosition(*i, &row, &role);
+      form->takeAt(*i);
+      form->setItem(row, role, new TRoomItem(self, own));
+    }
+  }
+  return changed || !fresh.empty();
+}
+
+bool LayoutRoom::giveMarginRoom(QLayout *layout, const QMargins &room) {
+  auto found = std::find_if(marginRooms.begin(), marginRooms.end(),
+                            [layout](const MarginRoom &known) { return known.layout == layout; });
+  const QMargins current = layout->contentsMargins();
+  if (found == marginRooms.end()) {
+    if (room.isNull()) return false;
+    found = marginRooms.insert(marginRooms.end(), {layout, current, current});
+  }
+  // Sides in the order left, top, right, bottom.
+  const auto sides = [](const QMargins &m) { return std::array<int, 4>{m.left(), m.top(), m.right(), m.bottom()}; };
+  const std::array<int, 4> now = sides(current), applied = sides(found->applied), extra = sides(room);
+  std::array<int, 4> program = sides(found->program), want;
+  for (size_t i = 0; i < 4; ++i) {
+    if (now[i] != applied[i]) program[i] = now[i];
+    want[i] = Saturated(qint64(program[i]) + extra[i]);
+  }
+  found->program = QMargins(program[0], program[1], program[2], program[3]);
+  const QMargins wanted(want[0], want[1], want[2], want[3]);
+  found->applied = wanted;
+  if (wanted == current) return false;
+  layout->setContentsMargins(wanted);
+  return true;
+}

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#pragma once
+// The room a panel's layouts give its labelled fields for their bands.
+
+#include "RoomItem.h"
+
+#include <QMargins>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class OrvelPanel;
+class QLayout;
+
+// Puts each labelled field in the panel's layout and the ones inside it into
+// a room item (see TRoomItem). Layouts whose items cannot be replaced (a stack
+// of pages, the program's own kinds) get the room in their margins instead:
+// each side holds what the program set on it plus the room, and a side found
+// different from what was applied last is the program's new value.
+class LayoutRoom final : public TRoomSource {
+public:
+  // bandRoom gives the room a labelled field needs around it now.
+  LayoutRoom(OrvelPanel *panel, std::function<QMargins()> bandRoom);
+  ~LayoutRoom();
+  LayoutRoom(const LayoutRoom &) = delete;
+  LayoutRoom &operator=(const LayoutRoom &) = delete;
+
+  // The room a field needs: the band's while it is labelled, else none.
+  QMargins RoomOf(const QWidget *field) const override;
+  // Gives the labelled fields not yet given room theirs. Cheap when nothing
+  // is new: it runs on every layout request and size hint.
+  void update();
+  // The room changed: every layout on the panel asks its items' sizes again.
+  void changed();
+
+private:
+  // Puts the labelled fields not yet given room into room items; true when
+  // it changed any item or margin.
+  bool wrapFields();
+  bool giveRoom(QLayout *layout);
+  bool giveMarginRoom(QLayout *layout, const QMargins &room);
+
+  OrvelPanel *const panel;
+  const std::function<QMargins()> bandRoom;
+  // What the room items ask; cleared when the panel goes, as its layouts
+  // (and any item the program moved elsewhere) may outlive it.
+  const std::shared_ptr<const TRoomSource *> self = std::make_shared<const TRoomSource *>(this);
+  struct MarginRoom {
+    QPointer<QLayout> layout;
+    QMargins program, applied;
+  };
+  std::vector<MarginRoom> marginRooms;
+};
