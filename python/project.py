@@ -26,6 +26,14 @@ HEADER = os.path.join("OrvelPanel", "OrvelPanel.h")
 SYSTEM_INCLUDE_DIRS = ["/usr/local/include", "/usr/include"]
 
 
+class SetupError(UserException):
+    """A UserException whose text shows also where pip prints a traceback
+    (sip's PEP 517 hooks report only what the build itself raises)."""
+
+    def __str__(self):
+        return self.text
+
+
 def find_qmake():
     """qmake of the Qt that PyQt6 runs on, else qmake6 or qmake on PATH."""
     from PyQt6.QtCore import QLibraryInfo
@@ -57,7 +65,8 @@ class OrvelPanelBindings(PyQtBindings):
             with open(os.path.join(self.project.sip_files_dir, "OrvelPanel.sip"), encoding="utf-8") as f:
                 sip_text = f.read()
             with open(stub, encoding="utf-8") as f:
-                stub_text = optional_in_stub(sip_text, f.read())
+                # The module's __version__ is set as it loads (headerdocs.module_code).
+                stub_text = optional_in_stub(sip_text, f.read()) + "\n__version__: str\n"
             with open(stub, "w", encoding="utf-8") as f:
                 f.write(stub_text)
         return buildable
@@ -83,6 +92,9 @@ class OrvelPanelProject(PyQtProject):
     def apply_user_defaults(self, tool):
         if tool in Option.BUILD_TOOLS and self.builder.qmake is None:
             self.builder.qmake = find_qmake()
+            if self.builder.qmake is None:
+                raise SetupError("qmake of Qt 6 is not found: install it (Debian: qt6-base-dev-tools), or give "
+                                 "it with --qmake=FILE (pip: --config-settings=--qmake=FILE)")
         self.sip_include_dirs.append(os.path.join(os.path.dirname(PyQt6.__file__), "bindings"))
         super().apply_user_defaults(tool)
 
@@ -108,7 +120,7 @@ class OrvelPanelProject(PyQtProject):
             path = os.path.join(self.project_path(folder), HEADER)
             if os.path.isfile(path):
                 return path
-        raise UserException(
+        raise SetupError(
             f"{HEADER} is not in {', '.join(folders)}: install liborvelpanel's development files, "
             "or give the folder with --orvelpanel-include-dir (pip: "
             "--config-settings=--orvelpanel-include-dir=DIR)")
