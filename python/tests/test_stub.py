@@ -18,7 +18,7 @@ OVERRIDES = {"sizeHint", "minimumSizeHint", "event", "eventFilter", "changeEvent
 def stub_class():
     stub = pathlib.Path(package.__file__).with_name("OrvelPanel.pyi")
     assert (stub.parent / "py.typed").is_file()
-    tree = ast.parse(stub.read_text())
+    tree = ast.parse(stub.read_text(), type_comments=True)
     [cls] = [node for node in tree.body if isinstance(node, ast.ClassDef) and node.name == "OrvelPanel"]
     return cls
 
@@ -44,9 +44,16 @@ def test_stub_enumerations_and_signatures():
     found = members(stub_class())
     for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect):
         assert set(members(found[enum.__name__])) == {value.name for value in enum}
+        # Each enumerator is on the class too, typed as its enumeration.
+        for value in enum:
+            assert getattr(OrvelPanel, value.name) is value
+            assert found[value.name].type_comment.strip("'") == f"OrvelPanel.{enum.__name__}"
     signature = ast.unparse(found["setHintLabelPosition"].args)
     assert signature == "self, position: 'OrvelPanel.LabelPosition'"
     assert ast.unparse(found["hintLabelEffect"].returns) == "'OrvelPanel.TextEffect'"
     assert ast.unparse(found["hintLabelAlignment"].returns) == "QtCore.Qt.AlignmentFlag"
     assert ast.unparse(found["labelRect"].returns) == "QtCore.QRect"
+    # What takes no child as well as a child says so.
+    for name in ("labelText", "isLabelled", "labelRect"):
+        assert ast.unparse(found[name].args) == "self, child: typing.Optional[QtWidgets.QWidget]"
     assert "pyqtSignal" in ast.unparse(found["hintLabelWidthChanged"].annotation)
