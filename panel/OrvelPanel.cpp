@@ -103,8 +103,6 @@ public:
   QRect reachAt(const QWidget *child, const QRect &geometry) const;
   // The band of a child at geometry needs painting again.
   void repaintBand(const QWidget *child, const QRect &geometry);
-  // A child's text changed: its band may have reached further before.
-  void repaintBandLine(const QWidget *child);
   // The room a labelled field needs around it for its band (none when the
   // band is turned inside out).
   TFieldRoom fieldRoom(const QWidget *child) const;
@@ -132,7 +130,8 @@ public:
   // What follows from a child's label: its name, its mnemonic, the depth.
   void childLabelChanged(QWidget *child);
   // Looks again for the QLabels' buddies among the children (when the panel
-  // is polished or shown, and at each layout request).
+  // is polished or shown, at each layout request, and after QLabels came or
+  // went), asking only the QLabels of the window.
   void recheckBuddies();
 
   // What the panel does as its children change, one handler per kind.
@@ -154,7 +153,7 @@ public:
   bool roomStale = false;      // a labelled field came or went since
   QSet<const QObject *> ownLabels;  // children that have the hintLabel property
   mutable LabelSizes sizes{q};
-  LabelBuddies buddies{q};
+  LabelBuddies buddies{q, [this] { recheckBuddies(); }};
   LabelNames names{q};
   THintRepaints repaints;
   LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); }};
@@ -299,6 +298,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
     switch (event->type()) {
       case QEvent::ChildAdded:
         child->installEventFilter(this);
+        d->repaints.Bands().Set(child, static_cast<QWidget *>(child)->geometry());
         if (child->property(labelProperty).isValid()) d->ownLabels.insert(child);
         break;
       case QEvent::ChildPolished: d->names.childChanged(static_cast<QWidget *>(child)); break;
@@ -308,6 +308,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       case QEvent::ChildRemoved: {
         const auto *widget = static_cast<QWidget *>(child);
         if (isLabelled(widget)) d->repaints.Band(this, labelRect(widget));
+        d->repaints.Bands().Remove(child);
         d->sizes.remove(child);
         d->labelsChangedSoon(false);
         break;
@@ -346,6 +347,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       if (d->toolTipAsked(child, static_cast<QHelpEvent *>(event))) return true;
       break;
     case QEvent::ParentChange: d->childParentChanged(child); break;
+    case QEvent::ZOrderChange: d->repaints.Bands().Clear(); break;
     case QEvent::Destroy: d->childDestroyed(child); break;
     default: break;
   }
@@ -363,24 +365,25 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   canvas->Font()->SetColor(FromQColor(colors.color(foregroundRole())));
   // No band is filled: the labels lie on the panel's own background, whatever
   // draws it (a style sheet, a tab page, the parent).
-  THintLabelPass labels(canvas, d->drawnStyle(), std::nullopt, ColorToRGB(clBtnHighlight, colors),
+  const THintLabelStyle drawn = d->drawnStyle();
+  THintLabelPass labels(canvas, drawn, std::nullopt, ColorToRGB(clBtnHighlight, colors),
                         ColorToRGB(clBtnShadow, colors));
   const THintTextOptions options = d->textOptions();
   labels.SetTextOptions(options);
-  // With auto width the largest label is known: a band that could not reach
-  // the part painted even with it is passed over before its text is read.
-  const std::optional<TSize> largest = d->autoWidth ? d->sizes.largest(options) : std::nullopt;
-  const bool beside = d->beside();
-  for (const QObject *object : children()) {
-    if (!object->isWidgetType()) continue;
+  TBandIndex &bands = d->repaints.Bands();
+  // A hidden panel's children move without telling it (Qt holds their move
+  // events back until they show): a render of it reads where they are now.
+  if (!isVisible()) bands.Clear();
+  if (bands.Refill())
+    for (const QObject *object : children())
+      if (object->isWidgetType()) bands.Set(object, static_cast<const QWidget *>(object)->geometry());
+  // A band reaches past its child as far as the largest label needs.
+  const std::optional<TSize> largest = d->sizes.largest(options);
+  const int reach = BandReach(drawn) + (largest ? (d->beside() ? largest->cy : largest->cx) : 0);
+  for (const QObject *object : bands.Meeting(event->region(), reach)) {
     const auto *child = static_cast<const QWidget *>(object);
-    const QRect &g = child->geometry();
-    if (largest) {
-      const QRect most = grownAcross(g, beside, *largest);
-      if (!labels.Shows(most.x(), most.y(), most.width(), most.height())) continue;
-    }
     if (!isLabelled(child)) continue;
-    const QRect r = d->reachAt(child, g);
+    const QRect r = d->reachAt(child, child->geometry());
     if (!labels.Shows(r.x(), r.y(), r.width(), r.height())) continue;
     labels.Label(r.x(), r.y(), r.width(), r.height(), labelText(child));
   }
@@ -410,17 +413,6 @@ QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) co
 // is drawn as it was.
 void OrvelPanelPrivate::repaintBand(const QWidget *child, const QRect &geometry) {
   if (hintAsLabel) repaints.Band(q, bandAt(reachAt(child, geometry)));
-}
-
-// How far the old text reached is not known any more: its band's whole line
-// across the panel (the column beside the children, the row above or below).
-void OrvelPanelPrivate::repaintBandLine(const QWidget *child) {
-  if (!hintAsLabel) return;
-  const QRect band = bandAt(child->geometry());
-  if (band.isEmpty()) return;
-  const QRect all = q->rect();
-  repaints.Band(q, beside() ? QRect(band.left(), all.top(), band.width(), all.height())
-                            : QRect(all.left(), band.top(), all.width(), band.height()));
 }
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
@@ -487,10 +479,13 @@ void OrvelPanelPrivate::followLabels() {
 
 void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
   // Whether the child came to need room, or no longer: always, unless the
-  // sizes know whether it showed before.
+  // sizes know whether it showed before (kept in either mode: a paint reads
+  // the largest label to know how far bands reach past their children).
   bool roomMoved = true;
-  if (autoWidth && sizes.known())
-    roomMoved = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+  if (sizes.known()) {
+    const bool shownChanged = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+    if (autoWidth) roomMoved = shownChanged;
+  }
   names.childChanged(child);
   buddies.setShortcut(child, q->isLabelled(child) ? QKeySequence::mnemonic(q->labelText(child)) : QKeySequence());
   labelsChangedSoon(roomMoved);
@@ -504,6 +499,7 @@ void OrvelPanelPrivate::recheckBuddies() {
 }
 
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  repaints.Bands().Set(child, child->geometry());
   if (q->isLabelled(child)) repaints.Moved(q, bandAt(reachAt(child, old)), q->labelRect(child));
 }
 
@@ -516,12 +512,14 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 }
 
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
+  // The old text's band, which may have reached further than the new one's.
+  if (const std::optional<TSize> before = sizes.kept(child); before && hintAsLabel)
+    repaints.Band(q, bandAt(grownAcross(child->geometry(), beside(), *before)));
   sizes.textChanged(child);
   if (child->parentWidget() != q) return;
-  childLabelChanged(child);
   // A taller or wider text needs a taller or wider place.
   labelsChangedSoon(true);
-  repaintBandLine(child);
+  childShownChanged(child);
 }
 
 void OrvelPanelPrivate::childShownChanged(QWidget *child) {
@@ -544,14 +542,17 @@ bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
 
 void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
-  if (child->parentWidget() == q)
+  if (child->parentWidget() == q) {
     repaintBand(child, child->geometry());
-  else
+  } else {
     child->removeEventFilter(q);
+    repaints.Bands().Remove(child);
+  }
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   const bool ours = child->parentWidget() == q;
+  repaints.Bands().Remove(child);
   names.forget(child);
   if (ours && q->isLabelled(child)) repaintBand(child, child->geometry());
   // Its ChildRemoved comes when it is no widget any more.

@@ -65,7 +65,8 @@ class OrvelPanelBindings(PyQtBindings):
             with open(os.path.join(self.project.sip_files_dir, "OrvelPanel.sip"), encoding="utf-8") as f:
                 sip_text = f.read()
             with open(stub, encoding="utf-8") as f:
-                stub_text = optional_in_stub(sip_text, f.read())
+                # The module's __version__ is set as it loads (headerdocs.module_code).
+                stub_text = optional_in_stub(sip_text, f.read()) + "\n__version__: str\n"
             with open(stub, "w", encoding="utf-8") as f:
                 f.write(stub_text)
         return buildable
