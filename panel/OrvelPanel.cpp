@@ -488,10 +488,9 @@ bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
 
 void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
-  if (child->parentWidget() == q)
-    repaintBand(child->geometry());
-  else
-    child->removeEventFilter(q);
+  if (child->parentWidget() == q) return repaintBand(child->geometry());
+  names.forget(child);
+  child->removeEventFilter(q);
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
