@@ -110,6 +110,11 @@ TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int 
   return P;
 }
 
+int BandReach(const THintLabelStyle &Style) {
+  // The band below a child is the farthest: two spacings and the depth (see BandOf).
+  return int(std::min<qint64>(INT_MAX, qAbs(qint64(Style.Width)) + 2 * qAbs(qint64(Style.InterSpace)) + 1));
+}
+
 QRect LabelBand(const THintLabelStyle &Style, int Left, int Top, int Width, int Height) {
   const TLabelPlacement P = PlaceLabel(Style, Left, Top, Width, Height, 0, 0);
   if (P.R <= P.L || P.B <= P.T) return {};

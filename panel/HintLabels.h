@@ -33,6 +33,10 @@ constexpr int16_t ClampTo16(qint64 Value) { return int16_t(std::clamp<qint64>(Va
 ORVEL_PANEL_EXPORT TLabelPlacement PlaceLabel(const THintLabelStyle &Style, int Left, int Top, int Width, int Height,
                                               int TextWidth, int TextHeight);
 
+// How far from its child's bounds a band may reach, on any side, in this
+// style; a band depends on nothing else but the child's bounds.
+int BandReach(const THintLabelStyle &Style);
+
 // The band of a child with these bounds, in the same coordinates (right and
 // bottom inclusive, as QRect has them); empty when a negative depth turns it
 // inside out.

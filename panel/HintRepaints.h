@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #pragma once
-// How a panel asks Qt to paint label bands again.
+// How a panel asks Qt to paint label bands again, and finds the bands to paint.
 
+#include "BandIndex.h"
 #include "OrvelPanelExport.h"
 
 #include <QRect>
@@ -15,7 +16,8 @@ class QWidget;
 // different children never touch, so a relayout that asked for every child's
 // bands one by one would cost time quadratic in the children. After Cap bands
 // since the last paint, the whole panel is asked for once instead, and the
-// rest cost nothing until it has painted.
+// rest cost nothing until it has painted. A band is first cut to what the
+// panel's parents let show, and one that cannot show asks for nothing.
 class ORVEL_PANEL_EXPORT THintRepaints {
 public:
   static constexpr int Cap = 32;
@@ -25,7 +27,10 @@ public:
   void Band(QWidget *Panel, const QRect &Band);
   // The panel painted, which empties what Qt held for it.
   void Painted() { FAsked = 0; }
+  // Where the children lie, for a paint to visit only those it shows.
+  TBandIndex &Bands() { return FBands; }
 
 private:
   int FAsked = 0;
+  TBandIndex FBands;
 };

@@ -4,13 +4,91 @@
 #include "LabelBuddies.h"
 
 #include <QAbstractButton>
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QShortcutEvent>
 
+// Sees every child event of the program, once for all panels. A QLabel is
+// seen when it is polished into its parent (while it is being made it is no
+// QLabel yet), and when a made one, or a widget holding one, moves.
+class LabelEvents : public QObject {
+public:
+  static LabelEvents *instance() {
+    static QPointer<LabelEvents> shared;
+    if (!shared) {
+      shared = new LabelEvents(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(shared);
+    }
+    return shared;
+  }
+  std::vector<LabelBuddies *> watching;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+      case QEvent::ChildPolished:
+      case QEvent::ChildRemoved: {
+        const QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (!child->isWidgetType()) break;
+        if (qobject_cast<const QLabel *>(child) ||
+            (event->type() != QEvent::ChildPolished && child->findChild<const QLabel *>()))
+          for (LabelBuddies *watch : watching) watch->labelsCameOrWent();
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+
+private:
+  using QObject::QObject;
+};
+
+LabelBuddies::LabelBuddies(QWidget *panel, std::function<void()> labelsMoved)
+    : panel(panel), labelsMoved(std::move(labelsMoved)) {
+  if (QCoreApplication::instance()) LabelEvents::instance()->watching.push_back(this);
+}
+
+LabelBuddies::~LabelBuddies() {
+  for (const QMetaObject::Connection &connection : freed) QObject::disconnect(connection);
+  if (QCoreApplication::instance()) std::erase(LabelEvents::instance()->watching, this);
+}
+
+void LabelBuddies::labelsCameOrWent() {
+  labelsKnown = false;
+  if (labelsMovedPending) return;
+  labelsMovedPending = true;
+  QMetaObject::invokeMethod(
+      panel,
+      [this] {
+        labelsMovedPending = false;
+        labelsMoved();
+      },
+      Qt::QueuedConnection);
+}
+
 QSet<const QWidget *> LabelBuddies::recheck() {
+  const QWidget *window = panel->window();
+  if (!labelsKnown || labelsWindow != window) {
+    labels.clear();
+    for (const QLabel *label : window->findChildren<const QLabel *>()) labels.append(label);
+    labelsWindow = window;
+    labelsKnown = true;
+  }
   QSet<const QWidget *> found;
-  for (const QLabel *label : panel->window()->findChildren<QLabel *>())
-    if (const QWidget *buddy = label->buddy(); buddy && buddy->parentWidget() == panel) found.insert(buddy);
+  for (const QPointer<const QLabel> &label : labels) {
+    const QWidget *buddy = label ? label->buddy() : nullptr;
+    if (!buddy || buddy->parentWidget() != panel) continue;
+    found.insert(buddy);
+    if (holding.contains(label)) continue;
+    holding.insert(label);
+    freed.push_back(QObject::connect(label, &QObject::destroyed, [this, gone = label.data()] {
+      holding.remove(gone);
+      labelsCameOrWent();
+    }));
+  }
   if (found == buddies) return {};
   QSet<const QWidget *> changed = (found - buddies).unite(buddies - found);
   buddies = found;

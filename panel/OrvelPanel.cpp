@@ -107,7 +107,8 @@ public:
   // What follows from a child's label: its name, its mnemonic, the depth.
   void childLabelChanged(QWidget *child);
   // Looks again for the QLabels' buddies among the children (when the panel
-  // is polished or shown, and at each layout request).
+  // is polished or shown, at each layout request, and after QLabels came or
+  // went), asking only the QLabels of the window.
   void recheckBuddies();
 
   // What the panel does as its children change, one handler per kind.
@@ -129,7 +130,7 @@ public:
   bool roomStale = false;      // a labelled field came or went since
   QSet<const QObject *> ownLabels;  // children that have the hintLabel property
   mutable LabelSizes sizes{q};
-  LabelBuddies buddies{q};
+  LabelBuddies buddies{q, [this] { recheckBuddies(); }};
   LabelNames names{q};
   THintRepaints repaints;
   LayoutRoom room{q, [this] { return bandRoom(); }};
@@ -274,6 +275,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
     switch (event->type()) {
       case QEvent::ChildAdded:
         child->installEventFilter(this);
+        d->repaints.Bands().Set(child, static_cast<QWidget *>(child)->geometry());
         if (child->property(labelProperty).isValid()) d->ownLabels.insert(child);
         break;
       case QEvent::ChildPolished: d->names.childChanged(static_cast<QWidget *>(child)); break;
@@ -283,6 +285,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       case QEvent::ChildRemoved: {
         const auto *widget = static_cast<QWidget *>(child);
         if (isLabelled(widget)) d->repaints.Band(this, d->bandAt(widget->geometry()));
+        d->repaints.Bands().Remove(child);
         d->sizes.remove(child);
         d->labelsChangedSoon(false);
         break;
@@ -321,6 +324,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       if (d->toolTipAsked(child, static_cast<QHelpEvent *>(event))) return true;
       break;
     case QEvent::ParentChange: d->childParentChanged(child); break;
+    case QEvent::ZOrderChange: d->repaints.Bands().Clear(); break;
     case QEvent::Destroy: d->childDestroyed(child); break;
     default: break;
   }
@@ -338,11 +342,18 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   canvas->Font()->SetColor(FromQColor(colors.color(foregroundRole())));
   // No band is filled: the labels lie on the panel's own background, whatever
   // draws it (a style sheet, a tab page, the parent).
-  THintLabelPass labels(canvas, d->drawnStyle(), std::nullopt, ColorToRGB(clBtnHighlight, colors),
+  const THintLabelStyle drawn = d->drawnStyle();
+  THintLabelPass labels(canvas, drawn, std::nullopt, ColorToRGB(clBtnHighlight, colors),
                         ColorToRGB(clBtnShadow, colors));
   labels.SetTextOptions(d->textOptions());
-  for (const QObject *object : children()) {
-    if (!object->isWidgetType()) continue;
+  TBandIndex &bands = d->repaints.Bands();
+  // A hidden panel's children move without telling it (Qt holds their move
+  // events back until they show): a render of it reads where they are now.
+  if (!isVisible()) bands.Clear();
+  if (bands.Refill())
+    for (const QObject *object : children())
+      if (object->isWidgetType()) bands.Set(object, static_cast<const QWidget *>(object)->geometry());
+  for (const QObject *object : bands.Meeting(event->region(), BandReach(drawn))) {
     const auto *child = static_cast<const QWidget *>(object);
     // Where the band falls is known from the geometry alone: the label text
     // is read only for the children whose labels are painted.
@@ -452,6 +463,7 @@ void OrvelPanelPrivate::recheckBuddies() {
 }
 
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  repaints.Bands().Set(child, child->geometry());
   if (q->isLabelled(child)) repaints.Moved(q, bandAt(old), bandAt(child->geometry()));
 }
 
@@ -491,10 +503,12 @@ void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   if (child->parentWidget() == q) return repaintBand(child->geometry());
   names.forget(child);
   child->removeEventFilter(q);
+  repaints.Bands().Remove(child);
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   const bool ours = child->parentWidget() == q;
+  repaints.Bands().Remove(child);
   names.forget(child);
   if (ours && q->isLabelled(child)) repaintBand(child->geometry());
   // Its ChildRemoved comes when it is no widget any more.

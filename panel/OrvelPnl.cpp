@@ -58,6 +58,23 @@ void ConvertIntoEnumeration() {
     ConvertIntoEnumeration<E>(From);
 }
 
+// Where a child lies as placement sees it: at 16-bit coordinates, as the
+// properties are; larger ones are held at the limits rather than wrapped round.
+QRect PlacedBounds(const TControl *Child) {
+  return QRect(ClampTo16(Child->Left()), ClampTo16(Child->Top()), Child->Width(), Child->Height());
+}
+
+// The drawing order: the non-windowed children first.
+int LayerOf(const TControl *Child) { return qobject_cast<const TWinControl *>(Child) ? 1 : 0; }
+
+// Keeps the index a paint visits in step with one child of Panel.
+void Index(TBandIndex &Bands, const TWinControl *Panel, const TControl *Child) {
+  if (Child->Parent() == Panel)
+    Bands.Set(Child, PlacedBounds(Child), LayerOf(Child));
+  else
+    Bands.Remove(Child);
+}
+
 }  // namespace
 
 TOrvelPanel::TOrvelPanel(TComponent *AOwner)
@@ -91,10 +108,12 @@ void TOrvelPanel::SetHintAsLabel(bool Value) {
 // A child came, went or was renamed: its band shows something else now.
 void TOrvelPanel::ChildChanged(TControl *Child) {
   NameChild(Child);
+  Index(FRepaints->Bands(), this, Child);
   if (FHintAsLabel) FRepaints->Band(Handle(), BandAt(Child->BoundsRect()));
 }
 
 void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
+  Index(FRepaints->Bands(), this, Child);
   if (FHintAsLabel) FRepaints->Moved(Handle(), BandAt(Old), BandAt(Child->BoundsRect()));
 }
 
@@ -151,13 +170,13 @@ void TOrvelPanel::Paint() {
   if (!FHintAsLabel) return;
   // The base painting leaves the canvas in the panel's font with a clear brush.
   THintLabelPass Labels(Canvas(), FStyle, Color(), ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow));
-  // Placement here works on 16-bit bounds, as the properties are: larger ones
-  // are held at the limits rather than wrapped round.
-  const int Count = ControlCount();
-  for (int I = 0; I < Count; ++I) {
-    const TControl *Child = Controls(I);
-    const int Left = ClampTo16(Child->Left()), Top = ClampTo16(Child->Top());
-    if (Labels.Shows(Left, Top, Child->Width(), Child->Height()))
-      Labels.Label(Left, Top, Child->Width(), Child->Height(), Child->Hint());
+  TBandIndex &Bands = FRepaints->Bands();
+  if (Bands.Refill())
+    for (int I = 0; I < ControlCount(); ++I) Bands.Set(Controls(I), PlacedBounds(Controls(I)), LayerOf(Controls(I)));
+  for (const QObject *Object : Bands.Meeting(Canvas()->PaintRegion(), BandReach(FStyle))) {
+    const auto *Child = static_cast<const TControl *>(Object);
+    const QRect At = PlacedBounds(Child);
+    if (Labels.Shows(At.x(), At.y(), At.width(), At.height()))
+      Labels.Label(At.x(), At.y(), At.width(), At.height(), Child->Hint());
   }
 }

@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Installs the Debian 12 packages the build, the demo and the tests need,
 # only when some are missing. Runs apt-get as root, or through sudo.
+# ORVEL_NO_DEPS=1 installs nothing (the packages are then yours to provide);
+# anywhere but Debian it stops and says so, as the names below are Debian's.
 set -euo pipefail
+[ "${ORVEL_NO_DEPS:-0}" = 1 ] && exit 0
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
@@ -19,6 +22,18 @@ PACKAGES=(
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-pyqtbuild pyqt6-dev-tools python3-pytest
 )
 
+refuse() {
+  echo "scripts/deps.sh: $1." >&2
+  echo "Install the equivalents of these Debian 12 packages yourself, then run again with ORVEL_NO_DEPS=1:" >&2
+  echo "  ${PACKAGES[*]}" >&2
+  exit 1
+}
+
+[ -r /etc/os-release ] || refuse "this is not Debian (there is no /etc/os-release)"
+SYSTEM=$(. /etc/os-release && echo "${ID:-}")
+[ "$SYSTEM" = debian ] || refuse "this is $(. /etc/os-release && echo "${PRETTY_NAME:-${ID:-an unknown system}}"), not Debian"
+command -v dpkg-query >/dev/null && command -v apt-get >/dev/null || refuse "dpkg-query or apt-get is missing"
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,7 +42,10 @@ done
 
 echo "Installing: ${missing[*]}"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || refuse "installing needs root, and sudo is missing"
+  SUDO="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

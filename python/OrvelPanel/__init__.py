@@ -5,8 +5,9 @@
 The class lives in the extension module OrvelPanel.OrvelPanel, the module
 PyQt6's uic derives from the include file OrvelPanel/OrvelPanel.h; it is
 re-exported here, so a program writes `from OrvelPanel import OrvelPanel`.
+help(OrvelPanel.OrvelPanel) gives the class's reference.
 """
 
-from .OrvelPanel import OrvelPanel
+from .OrvelPanel import OrvelPanel, __version__
 
-__all__ = ["OrvelPanel"]
+__all__ = ["OrvelPanel", "__version__"]

@@ -4,6 +4,8 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include "WindowWatch.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QColor>
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace TestSupport {
 
@@ -101,9 +102,5 @@ struct TScreenReader {
   TScreenReader(const TScreenReader &) = delete;
   TScreenReader &operator=(const TScreenReader &) = delete;
 };
-
-// Runs Action on the next modal dialog that opens (a message box, a font
-// dialog), from the event loop, while the code under test waits in exec().
-void OnNextModal(std::function<void(QWidget *)> Action);
 
 }  // namespace TestSupport

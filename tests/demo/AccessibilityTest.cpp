@@ -48,7 +48,7 @@ QString FocusedName() {
 TEST_F(DemoForms, KeyboardReachesEveryControlInTabOrder) {
   frmMain->Show();
   QApplication::setActiveWindow(frmMain->Handle());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain->Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain->Handle(), TestSupport::WaitLimitMs));
   QStringList Visited{FocusedName()};
   for (int I = 0; I < 8; ++I) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -123,7 +123,7 @@ class NoMatchTest : public HandlerTest {};
 TEST_P(NoMatchTest, ChangesNothing) {
   const int N = GetParam().Group;
   frmMain->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain->Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain->Handle(), TestSupport::WaitLimitMs));
   TRadioGroup *G = Group(N);
   Choose(G, 0);  // away from the starting state
   const TPanelState Before = StateOf(frmMain->OrvelPanel1);
@@ -276,7 +276,7 @@ TEST_F(DemoForms, ShowingTheAboutBoxDoesNotRunFormCreateAgain) {
   EXPECT_FALSE(AboutBox->Comments->Caption().isEmpty());
   AboutBox->Comments->SetCaption(QStringLiteral("changed since"));
   for (int Time = 0; Time < 2; ++Time) {
-    TestSupport::OnNextModal([](QWidget *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    TestSupport::OnNextModal([](QWidget *Modal) { QTest::keyClick(TestSupport::KeyTarget(Modal), Qt::Key_Return); });
     AboutBox->ShowModal();
   }
   EXPECT_EQ(AboutBox->Comments->Caption(), QStringLiteral("changed since"));
@@ -286,11 +286,10 @@ TEST_F(DemoForms, ShowingTheAboutBoxDoesNotRunFormCreateAgain) {
 TEST_F(DemoForms, EnterClosesTheAboutBoxAndEscapeDoesNot) {
   bool OpenAfterEscape = false;
   TestSupport::OnNextModal([&](QWidget *Modal) {
-    QWidget *Focus = QApplication::focusWidget() ? QApplication::focusWidget() : Modal;
-    QTest::keyClick(Focus, Qt::Key_Escape);
+    QTest::keyClick(TestSupport::KeyTarget(Modal), Qt::Key_Escape);
     QApplication::processEvents();
     OpenAfterEscape = AboutBox->Visible() && Modal->isVisible();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Modal, Qt::Key_Return);
+    QTest::keyClick(TestSupport::KeyTarget(Modal), Qt::Key_Return);
   });
   EXPECT_EQ(AboutBox->ShowModal(), mrOk);
   EXPECT_TRUE(OpenAfterEscape);

@@ -29,7 +29,7 @@ protected:
     ASSERT_EQ(Application->MainForm(), frmMain);
     frmMain->Show();
     QApplication::setActiveWindow(frmMain->Handle());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain->Handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain->Handle(), TestSupport::WaitLimitMs));
   }
   void TearDown() override {
     delete AboutBox;
@@ -100,9 +100,11 @@ TEST_F(DemoByKeyboard, TabLandsOnTheSelectedItemAndArrowsMoveTheLabels) {
 TEST_F(DemoByKeyboard, TypedFontSizeReachesThePanel) {
   frmMain->Button1->SetFocus();
   TestSupport::OnNextModal([](QWidget *Dialog) {
-    QTest::keyClick(Dialog, Qt::Key_S, Qt::AltModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::KeyTarget(Dialog), Qt::Key_S, Qt::AltModifier);
+    QWidget *Size = TestSupport::KeyTarget(Dialog);
+    ASSERT_EQ(Size->objectName(), QStringLiteral("SizeEdit")) << "Alt+S did not reach the size box";
+    QTest::keyClicks(Size, QStringLiteral("13"));
+    QTest::keyClick(Size, Qt::Key_Return);
   });
   Press(Qt::Key_Space);
   EXPECT_EQ(frmMain->OrvelPanel1->Font()->Size(), 13);
@@ -126,7 +128,7 @@ TEST_F(DemoByKeyboard, AboutBoxIsADialogOfTheMainForm) {
     EXPECT_EQ(Box->role(), QAccessible::Dialog);
     EXPECT_TRUE(Box->state().modal);
     EXPECT_EQ(Box->text(QAccessible::Name), QStringLiteral("About"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(TestSupport::KeyTarget(Window), Qt::Key_Return);
   });
   Press(Qt::Key_Space);
   EXPECT_TRUE(Opened);

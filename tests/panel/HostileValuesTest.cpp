@@ -89,7 +89,7 @@ TEST_P(HostileEnumerationValues, ThroughTheSetterAreRefused) {
 // The change signal stays silent for a refused value.
 TEST_P(HostileEnumerationValues, SignalNoChange) {
   const QMetaProperty Property = Panel->metaObject()->property(Panel->metaObject()->indexOfProperty(GetParam().Property));
-  if (!Property.hasNotifySignal()) return;  // the toolkit face has no signals
+  if (!Property.hasNotifySignal()) GTEST_SKIP() << "the toolkit face has no change signals";
   QSignalSpy Changed(Panel.get(), Property.notifySignal());
   for (int Value : Hostile) Panel->setProperty(GetParam().Property, Value);
   EXPECT_EQ(Changed.count(), 0);

@@ -12,9 +12,12 @@
 #include "TestSupport.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -162,6 +165,236 @@ std::vector<TLiveCase> AllCases() {
 INSTANTIATE_TEST_SUITE_P(All, LiveWindow, ::testing::ValuesIn(AllCases()), [](const auto &Info) {
   return std::string(Info.param.Qt ? "Qt_" : "Orvel_") + Info.param.Change.Name;
 });
+
+// A tall panel in a scroll area scrolled to its middle, fields placed by
+// hand in a column, added and taken away one at a time with the event loop
+// running between, as a program that builds or trims a long form does. The
+// panel paints only what shows; bands above and below the view must still
+// be right when they are scrolled into it.
+class TScrolledFace {
+public:
+  static constexpr int Rows = 60, Pitch = 30;
+  static QRect RowGeometry(int Row) { return QRect(100, 5 + Pitch * Row, 150, 22); }
+  virtual ~TScrolledFace() = default;
+  virtual QWidget *Panel() = 0;
+  // A field at Row; its index among those added.
+  virtual int Add(int Row) = 0;
+  virtual void Remove(int Field) = 0;
+  virtual void Hide(int Field) = 0;
+  virtual void Move(int Field, const QRect &Geometry) = 0;
+  static QString Title(int Row) { return QStringLiteral("Row %1:").arg(Row); }
+};
+
+class TQtScrolled : public TScrolledFace {
+public:
+  TQtScrolled() {
+    FPanel->resize(300, Rows * Pitch);
+    FPanel->setHintAsLabel(true);
+    FPanel->setHintLabelWidth(90);
+  }
+  QWidget *Panel() override { return FPanel; }
+  int Add(int Row) override {
+    QLineEdit *Field = TestSupport::AddField(FPanel, RowGeometry(Row), Title(Row));
+    Field->setFocusPolicy(Qt::NoFocus);
+    Field->show();
+    FFields.push_back(Field);
+    return int(FFields.size()) - 1;
+  }
+  void Remove(int Field) override { delete FFields[size_t(Field)]; }
+  void Hide(int Field) override { FFields[size_t(Field)]->hide(); }
+  void Move(int Field, const QRect &G) override { FFields[size_t(Field)]->setGeometry(G); }
+
+private:
+  OrvelPanel *FPanel = new OrvelPanel;  // the scroll area's
+  std::vector<QLineEdit *> FFields;
+};
+
+class TOrvelScrolled : public TScrolledFace {
+public:
+  TOrvelScrolled() {
+    FPanel.SetBounds(0, 0, 300, Rows * Pitch);
+    FPanel.SetHintAsLabel(true);
+    FPanel.SetHintLabelWidth(90);
+  }
+  QWidget *Panel() override { return FPanel.Handle(); }
+  int Add(int Row) override {
+    // Put in its place first, as the field would show a moment at the
+    // panel's corner otherwise.
+    auto *Edit = new TEdit(&FPanel);
+    const QRect G = RowGeometry(Row);
+    Edit->SetBounds(G.x(), G.y(), G.width(), G.height());
+    Edit->SetHint(Title(Row));
+    Edit->Handle()->setFocusPolicy(Qt::NoFocus);
+    Edit->SetParent(&FPanel);
+    FEdits.push_back(Edit);
+    return int(FEdits.size()) - 1;
+  }
+  void Remove(int Field) override { delete FEdits[size_t(Field)]; }
+  void Hide(int Field) override { FEdits[size_t(Field)]->Hide(); }
+  void Move(int Field, const QRect &G) override { FEdits[size_t(Field)]->SetBounds(G.x(), G.y(), G.width(), G.height()); }
+
+private:
+  TOrvelPanel FPanel{nullptr};
+  std::vector<TEdit *> FEdits;
+};
+
+// The window: a scroll area showing ten rows of the panel. It keeps what
+// was done to the fields, so that a window built afresh with the fields as
+// they are now, in the same place, shows what this one should: the fresh
+// panel finds its children anew, so its picture owes nothing to what the
+// changed one kept of them.
+class TScrolledWindow {
+public:
+  explicit TScrolledWindow(bool Qt)
+      : Qt(Qt), Face(Qt ? std::unique_ptr<TScrolledFace>(new TQtScrolled) : std::make_unique<TOrvelScrolled>()) {
+    Area.setWidget(Face->Panel());
+    Area.resize(320, 10 * TScrolledFace::Pitch);
+  }
+  ~TScrolledWindow() { Area.takeWidget(); }  // the face frees its panel
+  void Show() {
+    Area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Area));
+  }
+  void ScrollTo(int Row) { Area.verticalScrollBar()->setValue(Row * TScrolledFace::Pitch); }
+  // Each change runs alone in a turn of the event loop.
+  static void Turn() {
+    for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+  }
+  int Add(int Row) {
+    Fields.push_back({Row, TScrolledFace::RowGeometry(Row), true, false});
+    return Face->Add(Row);
+  }
+  void Move(int Field, const QRect &Geometry) {
+    Fields[size_t(Field)].Geometry = Geometry;
+    Face->Move(Field, Geometry);
+  }
+  void Remove(int Field) {
+    Fields[size_t(Field)].Present = false;
+    Face->Remove(Field);
+  }
+  void Hide(int Field) {
+    Fields[size_t(Field)].Hidden = true;
+    Face->Hide(Field);
+  }
+  ::testing::AssertionResult ShowsWhatAFreshWindowWould() {
+    TScrolledWindow Fresh(Qt);
+    for (const TField &F : Fields) {
+      if (!F.Present) continue;
+      const int Field = Fresh.Add(F.Row);
+      if (F.Geometry != TScrolledFace::RowGeometry(F.Row)) Fresh.Move(Field, F.Geometry);
+      if (F.Hidden) Fresh.Hide(Field);
+    }
+    Fresh.Area.move(Area.pos());
+    Fresh.Show();
+    Fresh.Area.verticalScrollBar()->setValue(Area.verticalScrollBar()->value());
+    return SameImage(OnScreen(&Area), OnScreen(&Fresh.Area));
+  }
+
+private:
+  struct TField {
+    int Row;
+    QRect Geometry;
+    bool Present, Hidden;
+  };
+  const bool Qt;
+  std::vector<TField> Fields;
+
+public:
+  std::unique_ptr<TScrolledFace> Face;
+  QScrollArea Area;
+};
+
+class LiveScrolled : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LiveScrolled, AddedAndRemovedOneByOneShowWhereverScrolled) {
+  TScrolledWindow W(GetParam());
+  W.Show();
+  W.ScrollTo(20);
+  // Rows 0 to 59, one per turn: most land above or below the view, and far
+  // more than a paint's cap of bands would let through.
+  std::vector<int> Fields;
+  for (int Row = 0; Row < TScrolledFace::Rows; ++Row) {
+    Fields.push_back(W.Add(Row));
+    W.Turn();
+  }
+  ASSERT_TRUE(W.ShowsWhatAFreshWindowWould()) << "after the adds";
+  for (int Row : {0, 45}) {
+    W.ScrollTo(Row);
+    ASSERT_TRUE(W.ShowsWhatAFreshWindowWould()) << "scrolled to row " << Row << " after the adds";
+  }
+  W.ScrollTo(20);
+  W.Turn();
+  // One field from below the view moved into it, one from the view out.
+  W.Move(Fields[50], TScrolledFace::RowGeometry(24).translated(40, 15));
+  W.Turn();
+  W.Move(Fields[22], TScrolledFace::RowGeometry(58).translated(20, 0));
+  W.Turn();
+  ASSERT_TRUE(W.ShowsWhatAFreshWindowWould()) << "after the moves";
+  // Every other field taken away, from both ends toward the view, and a
+  // field in view hidden.
+  for (int Row = 0; Row < 20; Row += 2) {
+    W.Remove(Fields[size_t(Row)]);
+    W.Turn();
+    W.Remove(Fields[size_t(TScrolledFace::Rows - 1 - Row)]);
+    W.Turn();
+  }
+  W.Hide(Fields[23]);
+  W.Turn();
+  ASSERT_TRUE(W.ShowsWhatAFreshWindowWould()) << "after the removes";
+  for (int Row : {0, 45}) {
+    W.ScrollTo(Row);
+    EXPECT_TRUE(W.ShowsWhatAFreshWindowWould()) << "scrolled to row " << Row << " after the removes";
+  }
+}
+
+// What changes out of sight asks for no paint at all: not one band, and not
+// the whole panel once the bands asked for would have passed the cap.
+TEST_P(LiveScrolled, ChangesOutOfSightPaintNothing) {
+  TScrolledWindow W(GetParam());
+  std::vector<int> Fields;
+  for (int Row = 0; Row < TScrolledFace::Rows; ++Row) Fields.push_back(W.Add(Row));
+  W.Show();
+  W.Turn();
+  TestSupport::TPaintedRegion Painted;
+  W.Face->Panel()->installEventFilter(&Painted);
+  for (int Round = 0; Round < 2; ++Round)
+    for (int Row = 20; Row < TScrolledFace::Rows; ++Row) {
+      W.Hide(Fields[size_t(Row)]);
+      Fields[size_t(Row)] = W.Add(Row);
+    }
+  W.Turn();
+  EXPECT_TRUE(Painted.Painted.isEmpty()) << "painted rows from y = " << Painted.Painted.boundingRect().y();
+  EXPECT_TRUE(W.ShowsWhatAFreshWindowWould());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LiveScrolled, ::testing::Bool(),
+                         [](const auto &Info) { return std::string(Info.param ? "Qt" : "Orvel"); });
+
+// A QLabel that comes into a shown window later, anywhere in it, takes the
+// label of its buddy in the panel; freed, it gives the label back. The
+// panel hears of QLabels coming and going, not of every widget.
+TEST(LiveBuddies, AQLabelLaterInTheWindowTakesItsBuddy) {
+  QWidget Window;
+  Window.resize(400, 200);
+  auto *Panel = new OrvelPanel(&Window);
+  Panel->setGeometry(0, 0, 400, 100);
+  Panel->setHintAsLabel(true);
+  Panel->setHintLabelWidth(90);
+  QLineEdit *Field = TestSupport::AddField(Panel, QRect(100, 10, 150, 22), QStringLiteral("Name:"));
+  auto *Box = new QWidget(&Window);  // the label sits in another container of the window
+  Box->setGeometry(0, 100, 400, 100);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ASSERT_TRUE(Panel->isLabelled(Field));
+  auto *Label = new QLabel(QStringLiteral("&Name:"), Box);
+  Label->setBuddy(Field);
+  Label->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Panel->isLabelled(Field); }));
+  EXPECT_TRUE(SameImage(OnScreen(&Window), TestSupport::Grab(&Window)));
+  delete Label;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->isLabelled(Field); }));
+  EXPECT_TRUE(SameImage(OnScreen(&Window), TestSupport::Grab(&Window)));
+}
 
 // The most rectangles the paint events of a widget held, once the events
 // pending when it is made have run.

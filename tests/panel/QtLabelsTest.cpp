@@ -48,7 +48,7 @@ QString AccessibleName(QWidget *Widget) {
 // Asks for a tool tip over Target as the mouse would; the text that pops up.
 QString PopUp(QWidget *Target) {
   QToolTip::hideText();
-  QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "the last tool tip stays up";
   QHelpEvent Help(QEvent::ToolTip, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Target, &Help);
   const QString Shown = QToolTip::isVisible() ? QToolTip::text() : QString();

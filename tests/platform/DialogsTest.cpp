@@ -148,13 +148,9 @@ TEST_P(TypedFont, ReachesTheChosenFont) {
   Dialog.SetMinFontSize(C.Limited ? 10 : 0);
   Dialog.SetMaxFontSize(C.Limited ? 20 : 0);
   TestSupport::OnNextModal([&C](QWidget *Window) {
-    QTest::keyClick(Window, C.Alt, Qt::AltModifier);
-    QWidget *Box = QApplication::focusWidget();
-    if (!qobject_cast<QLineEdit *>(Box)) {
-      ADD_FAILURE() << "Alt did not reach a box to type into";
-      Window->close();  // not left open for the test to wait on forever
-      return;
-    }
+    QTest::keyClick(TestSupport::KeyTarget(Window), C.Alt, Qt::AltModifier);
+    QWidget *Box = TestSupport::KeyTarget(Window);
+    ASSERT_NE(qobject_cast<QLineEdit *>(Box), nullptr) << "Alt did not reach a box to type into";
     QTest::keyClicks(Box, QString::fromLatin1(C.Typed));
     QTest::keyClick(Box, Qt::Key_Return);
   });

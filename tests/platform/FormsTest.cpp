@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,6 +110,21 @@ TEST(Forms, ShowModalReturnsTheClickedButtonsResultAndHides) {
   });
   EXPECT_EQ(Dialog.Form->ShowModal(), mrCancel);
   EXPECT_FALSE(Dialog.Form->Handle()->isVisible());
+}
+
+// A second modal form opened while the first is answered, with nothing
+// waiting for it, could never be answered: the action that might is held up
+// in its exec(). The watch closes it and fails the test rather than wait.
+TEST(Forms, SecondModalNothingAnswersIsClosedWithAFailure) {
+  TDialogForm First(true), Second(true);
+  TModalResult Inner = -1;
+  TestSupport::OnNextModal([&](QWidget *Modal) {
+    EXPECT_NONFATAL_FAILURE(Inner = Second.Form->ShowModal(), "nothing to answer it");
+    Modal->close();
+  });
+  EXPECT_EQ(First.Form->ShowModal(), mrCancel);
+  EXPECT_EQ(Inner, mrCancel);
+  EXPECT_FALSE(Second.Form->Handle()->isVisible());
 }
 
 TEST(Forms, CloseKindButtonClosesItsFormWithoutItsOnClick) {
