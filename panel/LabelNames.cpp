@@ -12,8 +12,11 @@ LabelNames::LabelNames(OrvelPanel *panel)
       objects(panel, [this](const QWidget *child) { return heardLabel(child); },
               [panel](const QWidget *child) { return panel->labelRect(child); }) {}
 
+// A blank label (spaces only) names nothing: the field keeps its own name.
 QString LabelNames::heardLabel(const QWidget *child) const {
-  return panel->isLabelled(child) ? WithoutMnemonics(panel->labelText(child)) : QString();
+  if (!panel->isLabelled(child)) return QString();
+  const QString heard = WithoutMnemonics(panel->labelText(child));
+  return heard.trimmed().isEmpty() ? QString() : heard;
 }
 
 void LabelNames::childChanged(QWidget *child) {

@@ -6,6 +6,7 @@
 #include "StdCtrls.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -131,13 +132,22 @@ QComboBox *Countries(bool Editable) {
   return Box;
 }
 
+// Labels Field as a program would: one that shows its own text (a check box)
+// by hintLabel, its tool tip staying help; the others by their tool tip.
+void GiveLabel(QWidget *Field, const QString &Text) {
+  if (qobject_cast<QAbstractButton *>(Field))
+    Field->setProperty("hintLabel", Text);
+  else
+    Field->setToolTip(Text);
+}
+
 class LabelRelations : public ::testing::TestWithParam<TRelationCase> {
 protected:
   LabelRelations() {
     Panel.setHintAsLabel(true);
     auto *Fields = new QVBoxLayout(&Panel);
     Field = GetParam().Make();
-    Field->setToolTip(QStringLiteral("&Country:"));
+    GiveLabel(Field, QStringLiteral("&Country:"));
     Other = new QLineEdit;
     Other->setToolTip(QStringLiteral("City:"));
     Fields->addWidget(Field);
@@ -181,14 +191,14 @@ TEST_P(LabelRelations, FieldIsLabelledByAnObjectForItsLabel) {
   EXPECT_EQ(PanelInterface->child(Index), Label);
   EXPECT_EQ(PanelInterface->indexOfChild(Interface), PanelInterface->indexOfChild(Interface));
   // The same object while the label lasts, renamed with it.
-  Field->setToolTip(QStringLiteral("Land:"));
+  GiveLabel(Field, QStringLiteral("Land:"));
   EXPECT_EQ(Related(Interface, QAccessible::Label), Labels);
   EXPECT_EQ(Label->text(QAccessible::Name), QStringLiteral("Land:"));
   EXPECT_EQ(Interface->text(QAccessible::Name), QStringLiteral("Land:"));
   // No label, no relation; labels off, none either.
   Field->setProperty("hintLabel", QString());
   EXPECT_TRUE(Related(Interface, QAccessible::Label).isEmpty());
-  Field->setProperty("hintLabel", QVariant());
+  Field->setProperty("hintLabel", qobject_cast<QAbstractButton *>(Field) ? QVariant(QStringLiteral("Land:")) : QVariant());
   EXPECT_EQ(Related(Interface, QAccessible::Label).size(), 1);
   Panel.setHintAsLabel(false);
   EXPECT_TRUE(Related(Interface, QAccessible::Label).isEmpty());
@@ -199,7 +209,7 @@ TEST_P(LabelRelations, FieldIsLabelledByAnObjectForItsLabel) {
 // while its label object is known.
 TEST_P(LabelRelations, FieldsThatComeAndGo) {
   QWidget *Late = GetParam().Make();
-  Late->setToolTip(QStringLiteral("Late:"));
+  GiveLabel(Late, QStringLiteral("Late:"));
   ASSERT_NE(QAccessible::queryAccessibleInterface(Late), nullptr);
   Panel.layout()->addWidget(Late);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
