@@ -7,6 +7,8 @@
 # clicked with xdotool and read by atspi.py; then, when given, the example
 # address form. All started and stopped here.
 #   atspi.sh <path to ORVEL> [<path to address-form>]
+# With ORVEL_PANEL_TESTS naming the panel's test program, its tests that need
+# an active accessibility bridge run first, on the same bus.
 # Skipped (code 77) only when at-spi2-core, python3-pyatspi, D-Bus or the X
 # tools are not installed (scripts/deps.sh installs them).
 set -uo pipefail
@@ -29,6 +31,12 @@ trap stop_all EXIT
 
 start_x
 start_bus
+
+if [ -n "${ORVEL_PANEL_TESTS:-}" ]; then
+  QT_QPA_PLATFORM=xcb ORVEL_ACTIVE_READER=1 "$ORVEL_PANEL_TESTS" --gtest_filter='*ActiveReader*' >"$E2E_TMP/reader.log" 2>&1 ||
+    fail "the panel's tests with an active reader failed: $(cat "$E2E_TMP/reader.log")"
+  grep -q "PASSED.* 1 test" "$E2E_TMP/reader.log" || fail "no panel test ran with an active reader: $(cat "$E2E_TMP/reader.log")"
+fi
 
 start_orvel "$ORVEL"
 "$PYTHON" "$HERE/atspi.py" main || exit 1
