@@ -105,6 +105,7 @@ public:
   }
 
   QString text(QAccessible::Text what) const override {
+    if (what == QAccessible::Name) return name();
     if (what != QAccessible::Value || !field) return QAccessibleWidget::text(what);
     if (const auto *edit = qobject_cast<const QLineEdit *>(field))
       return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
@@ -214,6 +215,20 @@ public:
   }
 
 private:
+  // The name the program or the panel gave, else the text the widget shows.
+  QString name() const {
+    QString given = QAccessibleWidget::text(QAccessible::Name);
+    if (!given.isEmpty() || !field) return given;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(field)) return withoutMnemonic(button->text());
+    if (const auto *label = qobject_cast<const QLabel *>(field)) return withoutMnemonic(label->text());
+    if (const auto *group = qobject_cast<const QGroupBox *>(field)) return withoutMnemonic(group->title());
+    return given;
+  }
+  static QString withoutMnemonic(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+      if (text[i] == QLatin1Char('&')) text.remove(i, 1);  // "&&" leaves one '&', skipped by ++i
+    return text;
+  }
   static QHash<const QWidget *, FieldAccessible *> &made() {
     static QHash<const QWidget *, FieldAccessible *> byField;
     return byField;
