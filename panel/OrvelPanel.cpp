@@ -542,12 +542,10 @@ bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
 
 void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
-  if (child->parentWidget() == q) {
-    repaintBand(child, child->geometry());
-  } else {
-    child->removeEventFilter(q);
-    repaints.Bands().Remove(child);
-  }
+  if (child->parentWidget() == q) return repaintBand(child, child->geometry());
+  names.forget(child);
+  child->removeEventFilter(q);
+  repaints.Bands().Remove(child);
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
