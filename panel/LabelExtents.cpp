@@ -35,6 +35,12 @@ bool TLabelExtents::Remove(const QObject *Child) {
   return Was;
 }
 
+std::optional<TSize> TLabelExtents::Of(const QObject *Child) const {
+  const auto Found = FEntries.constFind(Child);
+  if (Found == FEntries.cend() || !Found->Shown || Found->Stale) return std::nullopt;
+  return Found->Extent;
+}
+
 void TLabelExtents::Clear() {
   FEntries.clear();
   FWidths.clear();

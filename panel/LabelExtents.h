@@ -39,6 +39,8 @@ public:
   void TextChanged(const QObject *Child);
   // Child is no longer the panel's.
   bool Remove(const QObject *Child);
+  // Child's size as last measured, while its label shows and its text stayed.
+  std::optional<TSize> Of(const QObject *Child) const;
   void Clear();
   // The widest and the tallest label shown (of any two children), if any shows.
   std::optional<TSize> Largest() const;

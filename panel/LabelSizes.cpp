@@ -32,6 +32,14 @@ bool LabelSizes::measure(const QWidget *child, const THintTextOptions &options) 
   return extents.Show(child, [&] { return extent(panel->labelText(child), options); });
 }
 
+TSize LabelSizes::sizeOf(const QWidget *child, const THintTextOptions &options) {
+  if (valid && measuredFont == panel->font()) {
+    measure(child, options);
+    if (const std::optional<TSize> kept = extents.Of(child)) return *kept;
+  }
+  return extent(panel->labelText(child), options);
+}
+
 void LabelSizes::clear() {
   valid = false;
   extents.Clear();

@@ -35,6 +35,10 @@ public:
   // Keeps child's size as its label now shows or not; true when whether it
   // shows changed.
   bool measure(const QWidget *child, const THintTextOptions &options);
+  // The size of child's label, kept among the others while they are known.
+  TSize sizeOf(const QWidget *child, const THintTextOptions &options);
+  // child's size as kept, while its label shows and its text stayed.
+  std::optional<TSize> kept(const QObject *child) const { return extents.Of(child); }
   // child's label text changed: it is measured again when it next shows.
   void textChanged(const QObject *child) { extents.TextChanged(child); }
   // child is no longer the panel's; true when its label showed.

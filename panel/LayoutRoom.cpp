@@ -30,13 +30,13 @@ void invalidateAll(QLayout *layout) {
 
 }  // namespace
 
-LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<QMargins()> bandRoom)
-    : panel(panel), bandRoom(std::move(bandRoom)) {}
+LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom)
+    : panel(panel), fieldRoom(std::move(fieldRoom)) {}
 
 LayoutRoom::~LayoutRoom() { *self = nullptr; }
 
-QMargins LayoutRoom::RoomOf(const QWidget *field) const {
-  return panel->isLabelled(field) ? bandRoom() : QMargins();
+TFieldRoom LayoutRoom::RoomOf(const QWidget *field) const {
+  return panel->isLabelled(field) ? fieldRoom(field) : TFieldRoom();
 }
 
 void LayoutRoom::update() {
@@ -72,7 +72,10 @@ bool LayoutRoom::giveRoom(QLayout *layout) {
       fresh.push_back(i);
     }
   }
-  if (!box && !grid && !form) return giveMarginRoom(layout, fresh.empty() ? QMargins() : bandRoom()) || changed;
+  if (!box && !grid && !form) {
+    const QMargins room = fresh.empty() ? QMargins() : fieldRoom(layout->itemAt(fresh.front())->widget()).Margins;
+    return giveMarginRoom(layout, room) || changed;
+  }
   for (auto i = fresh.rbegin(); i != fresh.rend(); ++i) {
     QLayoutItem *own = layout->itemAt(*i);
     if (box) {

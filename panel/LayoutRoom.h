@@ -23,14 +23,14 @@ class QLayout;
 // different from what was applied last is the program's new value.
 class LayoutRoom final : public TRoomSource {
 public:
-  // bandRoom gives the room a labelled field needs around it now.
-  LayoutRoom(OrvelPanel *panel, std::function<QMargins()> bandRoom);
+  // fieldRoom gives the room a labelled field needs around it now.
+  LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom);
   ~LayoutRoom();
   LayoutRoom(const LayoutRoom &) = delete;
   LayoutRoom &operator=(const LayoutRoom &) = delete;
 
   // The room a field needs: the band's while it is labelled, else none.
-  QMargins RoomOf(const QWidget *field) const override;
+  TFieldRoom RoomOf(const QWidget *field) const override;
   // Gives the labelled fields not yet given room theirs. Cheap when nothing
   // is new: it runs on every layout request and size hint.
   void update();
@@ -45,7 +45,7 @@ private:
   bool giveMarginRoom(QLayout *layout, const QMargins &room);
 
   OrvelPanel *const panel;
-  const std::function<QMargins()> bandRoom;
+  const std::function<TFieldRoom(const QWidget *)> fieldRoom;
   // What the room items ask; cleared when the panel goes, as its layouts
   // (and any item the program moved elsewhere) may outlive it.
   const std::shared_ptr<const TRoomSource *> self = std::make_shared<const TRoomSource *>(this);

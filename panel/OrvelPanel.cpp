@@ -11,7 +11,10 @@
 #include "LabelSizes.h"
 #include "LayoutRoom.h"
 
+#include <QAbstractButton>
 #include <QChildEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHelpEvent>
 #include <QMargins>
 #include <QPainter>
@@ -67,6 +70,21 @@ TLabelVPos verticalOf(Qt::Alignment alignment) {
 // The dynamic property that gives a child its label in place of its tool tip.
 constexpr char labelProperty[] = "hintLabel";
 
+// Widgets that show their own text: their tool tip is help, never a label.
+bool showsOwnText(const QWidget *widget) {
+  return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLabel *>(widget) ||
+         qobject_cast<const QGroupBox *>(widget);
+}
+
+// Bounds grown across the band (in height beside it, in width above or below
+// it) to hold a text of this size, by as much on either side.
+QRect grownAcross(const QRect &bounds, bool beside, const TSize &text) {
+  const int extra = (beside ? text.cy : text.cx) - (beside ? bounds.height() : bounds.width());
+  if (extra <= 0) return bounds;
+  return beside ? bounds.adjusted(0, -extra / 2, 0, extra - extra / 2)
+                : bounds.adjusted(-extra / 2, 0, extra - extra / 2, 0);
+}
+
 }  // namespace
 
 class OrvelPanelPrivate {
@@ -78,11 +96,16 @@ public:
   THintLabelStyle drawnStyle() const;
   // The label band of a child with these bounds.
   QRect bandAt(const QRect &geometry) const;
+  // Whether the bands lie beside the children (else above or below them).
+  bool beside() const { return style.Position == tpLeft || style.Position == tpRight; }
+  // Where a labelled child at geometry reaches with its band: a label taller
+  // (beside) or wider (above, below) than the child reaches past it.
+  QRect reachAt(const QWidget *child, const QRect &geometry) const;
   // The band of a child at geometry needs painting again.
-  void repaintBand(const QRect &geometry);
+  void repaintBand(const QWidget *child, const QRect &geometry);
   // The room a labelled field needs around it for its band (none when the
   // band is turned inside out).
-  QMargins bandRoom() const;
+  TFieldRoom fieldRoom(const QWidget *child) const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
   // in bands of a fixed depth, an ellipsis where they are too long.
   THintTextOptions textOptions() const;
@@ -133,7 +156,7 @@ public:
   LabelBuddies buddies{q, [this] { recheckBuddies(); }};
   LabelNames names{q};
   THintRepaints repaints;
-  LayoutRoom room{q, [this] { return bandRoom(); }};
+  LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); }};
 };
 
 OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {
@@ -214,7 +237,7 @@ QString OrvelPanel::labelText(const QWidget *child) const {
     const QVariant own = child->property(labelProperty);
     if (own.isValid()) return own.toString();
   }
-  return child->toolTip();
+  return showsOwnText(child) ? QString() : child->toolTip();
 }
 
 bool OrvelPanel::isLabelled(const QWidget *child) const {
@@ -223,7 +246,7 @@ bool OrvelPanel::isLabelled(const QWidget *child) const {
 }
 
 QRect OrvelPanel::labelRect(const QWidget *child) const {
-  return isLabelled(child) ? d->bandAt(child->geometry()) : QRect();
+  return isLabelled(child) ? d->bandAt(d->reachAt(child, child->geometry())) : QRect();
 }
 
 QSize OrvelPanel::sizeHint() const {
@@ -284,7 +307,7 @@ void OrvelPanel::childEvent(QChildEvent *event) {
       // its parent change, which the filter sees first.
       case QEvent::ChildRemoved: {
         const auto *widget = static_cast<QWidget *>(child);
-        if (isLabelled(widget)) d->repaints.Band(this, d->bandAt(widget->geometry()));
+        if (isLabelled(widget)) d->repaints.Band(this, labelRect(widget));
         d->repaints.Bands().Remove(child);
         d->sizes.remove(child);
         d->labelsChangedSoon(false);
@@ -345,7 +368,8 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   const THintLabelStyle drawn = d->drawnStyle();
   THintLabelPass labels(canvas, drawn, std::nullopt, ColorToRGB(clBtnHighlight, colors),
                         ColorToRGB(clBtnShadow, colors));
-  labels.SetTextOptions(d->textOptions());
+  const THintTextOptions options = d->textOptions();
+  labels.SetTextOptions(options);
   TBandIndex &bands = d->repaints.Bands();
   // A hidden panel's children move without telling it (Qt holds their move
   // events back until they show): a render of it reads where they are now.
@@ -353,13 +377,15 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   if (bands.Refill())
     for (const QObject *object : children())
       if (object->isWidgetType()) bands.Set(object, static_cast<const QWidget *>(object)->geometry());
-  for (const QObject *object : bands.Meeting(event->region(), BandReach(drawn))) {
+  // A band reaches past its child as far as the largest label needs.
+  const std::optional<TSize> largest = d->sizes.largest(options);
+  const int reach = BandReach(drawn) + (largest ? (d->beside() ? largest->cy : largest->cx) : 0);
+  for (const QObject *object : bands.Meeting(event->region(), reach)) {
     const auto *child = static_cast<const QWidget *>(object);
-    // Where the band falls is known from the geometry alone: the label text
-    // is read only for the children whose labels are painted.
-    const QRect &g = child->geometry();
-    if (!labels.Shows(g.x(), g.y(), g.width(), g.height()) || !isLabelled(child)) continue;
-    labels.Label(g.x(), g.y(), g.width(), g.height(), labelText(child));
+    if (!isLabelled(child)) continue;
+    const QRect r = d->reachAt(child, child->geometry());
+    if (!labels.Shows(r.x(), r.y(), r.width(), r.height())) continue;
+    labels.Label(r.x(), r.y(), r.width(), r.height(), labelText(child));
   }
   canvas->EndPaint();
 }
@@ -378,18 +404,24 @@ QRect OrvelPanelPrivate::bandAt(const QRect &geometry) const {
   return LabelBand(drawnStyle(), geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
 
+QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
+  return grownAcross(geometry, beside(), sizes.sizeOf(child, textOptions()));
+}
+
 // Only the bands a change touches are painted again: where the label was and
 // where it is now. A band that stayed put (a width change beside the child)
 // is drawn as it was.
-void OrvelPanelPrivate::repaintBand(const QRect &geometry) {
-  if (hintAsLabel) repaints.Band(q, bandAt(geometry));
+void OrvelPanelPrivate::repaintBand(const QWidget *child, const QRect &geometry) {
+  if (hintAsLabel) repaints.Band(q, bandAt(reachAt(child, geometry)));
 }
 
-QMargins OrvelPanelPrivate::bandRoom() const {
+TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
   const int size = 100;
   const TLabelPlacement p = PlaceLabel(drawnStyle(), 0, 0, size, size, 0, 0);
   if (p.R <= p.L || p.B <= p.T) return {};
-  return QMargins(std::max(0, -p.L), std::max(0, -p.T), std::max(0, p.R - size), std::max(0, p.B - size));
+  const TSize text = sizes.sizeOf(child, textOptions());
+  return {QMargins(std::max(0, -p.L), std::max(0, -p.T), std::max(0, p.R - size), std::max(0, p.B - size)),
+          beside() ? QSize(0, text.cy) : QSize(text.cx, 0)};
 }
 
 THintTextOptions OrvelPanelPrivate::textOptions() const {
@@ -411,7 +443,8 @@ int OrvelPanelPrivate::depth() const {
 
 bool OrvelPanelPrivate::elided(const QWidget *child) const {
   const THintTextOptions options = textOptions();
-  return options.Elide && sizes.extent(q->labelText(child), options).cx > TextRoom(drawnStyle(), child->width());
+  return options.Elide && sizes.extent(q->labelText(child), options).cx >
+                              TextRoom(drawnStyle(), reachAt(child, child->geometry()).width());
 }
 
 void OrvelPanelPrivate::labelsChanged() {
@@ -446,10 +479,13 @@ void OrvelPanelPrivate::followLabels() {
 
 void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
   // Whether the child came to need room, or no longer: always, unless the
-  // sizes know whether it showed before.
+  // sizes know whether it showed before (kept in either mode: a paint reads
+  // the largest label to know how far bands reach past their children).
   bool roomMoved = true;
-  if (autoWidth && sizes.known())
-    roomMoved = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+  if (sizes.known()) {
+    const bool shownChanged = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+    if (autoWidth) roomMoved = shownChanged;
+  }
   names.childChanged(child);
   buddies.setShortcut(child, q->isLabelled(child) ? QKeySequence::mnemonic(q->labelText(child)) : QKeySequence());
   labelsChangedSoon(roomMoved);
@@ -464,7 +500,7 @@ void OrvelPanelPrivate::recheckBuddies() {
 
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
   repaints.Bands().Set(child, child->geometry());
-  if (q->isLabelled(child)) repaints.Moved(q, bandAt(old), bandAt(child->geometry()));
+  if (q->isLabelled(child)) repaints.Moved(q, bandAt(reachAt(child, old)), q->labelRect(child));
 }
 
 void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
@@ -476,13 +512,19 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 }
 
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
+  // The old text's band, which may have reached further than the new one's.
+  if (const std::optional<TSize> before = sizes.kept(child); before && hintAsLabel)
+    repaints.Band(q, bandAt(grownAcross(child->geometry(), beside(), *before)));
   sizes.textChanged(child);
-  if (child->parentWidget() == q) childShownChanged(child);
+  if (child->parentWidget() != q) return;
+  // A taller or wider text needs a taller or wider place.
+  labelsChangedSoon(true);
+  childShownChanged(child);
 }
 
 void OrvelPanelPrivate::childShownChanged(QWidget *child) {
   childLabelChanged(child);
-  repaintBand(child->geometry());
+  repaintBand(child, child->geometry());
 }
 
 // A label cut short shows whole in the pop-up; one that shows whole already
@@ -500,19 +542,17 @@ bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
 
 void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
-  if (child->parentWidget() == q) {
-    repaintBand(child->geometry());
-  } else {
-    child->removeEventFilter(q);
-    repaints.Bands().Remove(child);
-  }
+  if (child->parentWidget() == q) return repaintBand(child, child->geometry());
+  names.forget(child);
+  child->removeEventFilter(q);
+  repaints.Bands().Remove(child);
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   const bool ours = child->parentWidget() == q;
   repaints.Bands().Remove(child);
   names.forget(child);
-  if (ours && q->isLabelled(child)) repaintBand(child->geometry());
+  if (ours && q->isLabelled(child)) repaintBand(child, child->geometry());
   // Its ChildRemoved comes when it is no widget any more.
   sizes.remove(child);
   if (ours) labelsChangedSoon(false);

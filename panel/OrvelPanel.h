@@ -31,6 +31,16 @@ class OrvelPanelPrivate;
  * layout->addWidget(name);
  * \endcode
  *
+ * Widgets that show their own text (QAbstractButton and its subclasses,
+ * QLabel, QGroupBox) are labelled only by \c hintLabel: their tool tip stays
+ * help. A \c hintLabel of spaces only puts the field in the fields' column
+ * with no label: nothing is drawn, bound to a key or given as its accessible
+ * name, so a check box lines up with the fields and keeps its own text as
+ * its name. An empty \c hintLabel leaves the field unlabelled.
+ *
+ * A label never shows cut: beside its field the layout gives the row at
+ * least the label's height, above or below the field at least its width.
+ *
  * Label texts are always plain text, never markup.
  */
 class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
@@ -154,7 +164,8 @@ public:
   bool hintLabelAutoWidth() const;
 
   /// The label text of \a child as the panel reads it (its \c hintLabel
-  /// property when set, else its tool tip), whether or not it is labelled now.
+  /// property when set, else its tool tip unless it shows its own text),
+  /// whether or not it is labelled now.
   QString labelText(const QWidget *child) const;
   /// Whether \a child is labelled now: a shown direct child widget with a
   /// label text, while hintAsLabel is on.

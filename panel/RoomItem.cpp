@@ -14,8 +14,11 @@ int Grown(int Size, int Room) {
   return int(std::min<qint64>(qint64(Size) + Room, QWIDGETSIZE_MAX));
 }
 
-QSize Grown(const QSize &Size, const QMargins &Room) {
-  return QSize(Grown(Size.width(), Room.left() + Room.right()), Grown(Size.height(), Room.top() + Room.bottom()));
+// Size plus the room's margins, and at least the room's least size.
+QSize Grown(const QSize &Size, const TFieldRoom &Room) {
+  const QMargins &M = Room.Margins;
+  return QSize(Grown(Size.width(), M.left() + M.right()), Grown(Size.height(), M.top() + M.bottom()))
+      .expandedTo(Room.Least);
 }
 
 QRect Shrunk(const QRect &Rect, const QMargins &Room) {
@@ -42,8 +45,9 @@ bool TRoomItem::isEmpty() const { return FField->isEmpty(); }
 bool TRoomItem::hasHeightForWidth() const { return FField->hasHeightForWidth(); }
 
 int TRoomItem::heightForWidth(int Width) const {
-  const QMargins R = Room();
-  return Grown(FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right())), R.top() + R.bottom());
+  const QMargins &R = Room().Margins;
+  const int Height = FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right()));
+  return std::max(Grown(Height, R.top() + R.bottom()), Room().Least.height());
 }
 
 QSizePolicy::ControlTypes TRoomItem::controlTypes() const { return FField->controlTypes(); }
@@ -60,13 +64,21 @@ QRect TRoomItem::geometry() const { return FRect; }
 void TRoomItem::setGeometry(const QRect &Rect) {
   FRect = Rect;
   FField->setAlignment(alignment());
-  FField->setGeometry(Shrunk(Rect, Room()));
+  QRect Place = Shrunk(Rect, Room().Margins);
+  // A field held smaller than its label lies in the middle of its place, so
+  // that its band, which reaches past it as far on either side, stays inside.
+  const QSize Most = FField->maximumSize(), Least = Room().Least;
+  if (!(alignment() & Qt::AlignHorizontal_Mask) && Least.width() > Most.width() && Place.width() > Most.width())
+    Place = QRect(Place.x() + (Place.width() - Most.width()) / 2, Place.y(), Most.width(), Place.height());
+  if (!(alignment() & Qt::AlignVertical_Mask) && Least.height() > Most.height() && Place.height() > Most.height())
+    Place = QRect(Place.x(), Place.y() + (Place.height() - Most.height()) / 2, Place.width(), Most.height());
+  FField->setGeometry(Place);
 }
 
-QMargins TRoomItem::Room() const {
+const TFieldRoom &TRoomItem::Room() const {
   if (!FRoom) {
     const TRoomSource *Source = *FSource;
-    FRoom = Source ? Source->RoomOf(FField->widget()) : QMargins();
+    FRoom = Source ? Source->RoomOf(FField->widget()) : TFieldRoom();
   }
   return *FRoom;
 }

@@ -7,6 +7,7 @@
 
 #include <QLayoutItem>
 #include <QMargins>
+#include <QSize>
 
 #include <algorithm>
 #include <climits>
@@ -18,10 +19,18 @@ class QWidget;
 // An int sum that holds at the int limits instead of wrapping round.
 inline int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MIN, INT_MAX)); }
 
+// The room a labelled field needs: its band's depth on the band's side, and
+// the least size of the field and band together, so that a label taller
+// (beside) or wider (above, below) than its field still shows whole.
+struct TFieldRoom {
+  QMargins Margins;
+  QSize Least;
+};
+
 // What a room item asks: the room a field needs around it now.
 class TRoomSource {
 public:
-  virtual QMargins RoomOf(const QWidget *Field) const = 0;
+  virtual TFieldRoom RoomOf(const QWidget *Field) const = 0;
 
 protected:
   ~TRoomSource() = default;
@@ -32,7 +41,9 @@ protected:
 // program's margins or spacing is touched, so what the program reads back
 // from its layouts is always what it set. The field is laid out in the place
 // less the room; with labels off the room is none and the item is the
-// field's own. widget() is the field, so removeWidget, indexOf and
+// field's own. A field that cannot grow to the least size is centred in its
+// place (as a layout centres any widget held below its place), and its band
+// reaches past it by as much on either side. widget() is the field, so removeWidget, indexOf and
 // replaceWidget work on it as on any widget's item. It keeps the layout's own
 // item of the field (for a plain layout a QWidgetItemV2, which caches the
 // field's sizes until the field's geometry changes), so a layout pass over N
@@ -57,12 +68,12 @@ public:
   void setGeometry(const QRect &Rect) override;
 
 private:
-  QMargins Room() const;
+  const TFieldRoom &Room() const;
 
   const std::shared_ptr<const TRoomSource *> FSource;
   const std::unique_ptr<QLayoutItem> FField;
   // The room as a layout pass first asked it, kept until the layout or the
   // panel invalidates the item (a pass asks it of each item four times).
-  mutable std::optional<QMargins> FRoom;
+  mutable std::optional<TFieldRoom> FRoom;
   QRect FRect;
 };

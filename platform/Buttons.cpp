@@ -5,6 +5,7 @@
 
 #include "Forms.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -75,6 +76,41 @@ protected:
   }
 };
 
+// The sizes an icon holds pixmaps for.
+QList<QSize> SizesOf(const QIcon &Icon) {
+  const QList<QSize> Sizes = Icon.availableSizes();
+  return Sizes.isEmpty() ? QList<QSize>{QSize(16, 16), QSize(32, 32)} : Sizes;
+}
+
+// Whether every pixel of every pixmap of Icon is a grey.
+bool InGreys(const QIcon &Icon) {
+  for (const QSize &Size : SizesOf(Icon)) {
+    const QImage Image = Icon.pixmap(Size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X) {
+        // Premultiplied, so that the faint edge pixels' rounding stays small.
+        const QRgb Pixel = reinterpret_cast<const QRgb *>(Image.constScanLine(Y))[X];
+        if (std::max({qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}) - std::min({qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}) > 8)
+          return false;
+      }
+  }
+  return true;
+}
+
+// Icon's shape, as its alpha gives it, in Colour.
+QIcon InColour(const QIcon &Icon, const QColor &Colour) {
+  QIcon Coloured;
+  for (const QSize &Size : SizesOf(Icon)) {
+    QImage Image = Icon.pixmap(Size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter Painter(&Image);
+    Painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    Painter.fillRect(Image.rect(), Colour);
+    Painter.end();
+    Coloured.addPixmap(QPixmap::fromImage(Image));
+  }
+  return Coloured;
+}
+
 }  // namespace
 
 TBitBtnLayout LayoutBitBtn(TSize Client, TSize Glyph, TSize Text, int AMargin, int ASpacing) {
@@ -130,16 +166,27 @@ bool TBitBtn::IsCustomCaption() const { return Caption() != QString::fromLatin1(
 
 QIcon TBitBtn::Glyph() const {
   if (FKind == bkCustom || !Handle()) return {};
-  // One icon per kind and style for the whole program: every icon the style
-  // hands out is new, and each puts its pixmaps into Qt's pixmap cache again.
+  // One icon per kind, style and text colour for the whole program: every
+  // icon the style hands out is new, and each puts its pixmaps into Qt's
+  // pixmap cache again.
   struct TCached {
     QPointer<QStyle> Style;
+    QRgb Text = 0;
     QIcon Icon;
   };
   static TCached Cache[std::size(Kinds)];
   TCached &Cached = Cache[FKind];
   QStyle *Style = Handle()->style();
-  if (Cached.Style != Style) Cached = {Style, Style->standardIcon(Kinds[FKind].Glyph, nullptr, Handle())};
+  const QColor Text = Handle()->palette().color(QPalette::Active, QPalette::ButtonText);
+  if (Cached.Style != Style || Cached.Text != Text.rgba()) {
+    const QStyle::StandardPixmap Kind = Kinds[FKind].Glyph;
+    const QIcon Standard = Style->standardIcon(Kind, nullptr, Handle());
+    // A glyph in greys only (the style's close glyph is black) would vanish
+    // on a dark face: it takes the caption's colour, as a symbolic icon does.
+    // A coloured glyph keeps its colours. It is looked at in an icon of its
+    // own: the pixmaps an icon hands out depend on what it was asked before.
+    Cached = {Style, Text.rgba(), InGreys(Style->standardIcon(Kind, nullptr, Handle())) ? InColour(Standard, Text) : Standard};
+  }
   return Cached.Icon;
 }
 

@@ -76,7 +76,8 @@ public:
   bool IsCustom() const { return FKind == bkCustom; }
   bool IsCustomCaption() const;
 
-  /// The glyph the button shows: the style's standard one for its kind.
+  /// The glyph the button shows: the style's standard one for its kind, in
+  /// the button's text colour where the style's is in greys only.
   QIcon Glyph() const;
 
   void Click() override;

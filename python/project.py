@@ -50,8 +50,11 @@ def find_qmake():
 def optional_in_stub(sip_text, stub_text):
     """The stub with each /AllowNone/ argument typed Optional (sip writes that
     only for arguments with a default)."""
-    for function, arguments in re.findall(r"(\w+)\(([^;]*/AllowNone/[^;]*)\)[^;]*;", sip_text):
-        for argument in re.findall(r"(\w+)\s*/AllowNone/", arguments):
+    for line in sip_text.splitlines():
+        if "/AllowNone/" not in line:
+            continue
+        function = re.search(r"(\w+)\s*\(", line).group(1)
+        for argument in re.findall(r"(\w+)\s*/AllowNone/", line):
             stub_text = re.sub(r"(def " + function + r"\(.*?\b" + argument + r": )([\w.']+)",
                                r"\1typing.Optional[\2]", stub_text)
     return stub_text
@@ -62,7 +65,7 @@ class OrvelPanelBindings(PyQtBindings):
         buildable = super().generate()
         if self.pep484_pyi:
             stub = os.path.join(buildable.build_dir, buildable.target + ".pyi")
-            with open(os.path.join(self.project.sip_files_dir, "OrvelPanel.sip"), encoding="utf-8") as f:
+            with open(os.path.join(self.project.root_dir, "sip", "OrvelPanel.sip"), encoding="utf-8") as f:
                 sip_text = f.read()
             with open(stub, encoding="utf-8") as f:
                 # The module's __version__ is set as it loads (headerdocs.module_code).

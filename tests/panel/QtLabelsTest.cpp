@@ -12,17 +12,22 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QScreen>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -110,6 +115,86 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Your full name")},
         TSourceCase{"NeitherLabelsNothing", QString(), std::nullopt, QString(), false, QString()}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+
+struct TOwnTextCase {
+  const char *Name;
+  std::function<QWidget *()> Make;
+  bool ShowsOwnText;
+};
+void PrintTo(const TOwnTextCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class OwnText : public ::testing::TestWithParam<TOwnTextCase> {};
+
+// A widget that shows its own text (a button of any kind, a QLabel, a group
+// box) keeps its tool tip as help: only hintLabel labels it. Any other field
+// is labelled by its tool tip.
+TEST_P(OwnText, WidgetsWithTextOfTheirOwnAreLabelledOnlyByHintLabel) {
+  const TOwnTextCase &Case = GetParam();
+  OrvelPanel Panel;
+  Panel.resize(320, 60);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWidth(150);
+  QWidget *Field = Case.Make();
+  Field->setParent(&Panel);
+  Field->setGeometry(160, 10, 150, 30);
+  Field->setToolTip(QStringLiteral("Keeps you signed in on this computer for 30 days"));
+  EXPECT_EQ(Panel.isLabelled(Field), !Case.ShowsOwnText);
+  EXPECT_EQ(LabelInk(Panel).isEmpty(), Case.ShowsOwnText);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  EXPECT_EQ(PopUp(Field).isEmpty(), !Case.ShowsOwnText);
+  {
+    TScreenReader Reader;
+    EXPECT_EQ(AccessibleName(Field) == Field->toolTip(), !Case.ShowsOwnText);
+  }
+  Field->setProperty("hintLabel", QStringLiteral("Stay:"));
+  EXPECT_TRUE(Panel.isLabelled(Field));
+  EXPECT_EQ(Panel.labelText(Field), QStringLiteral("Stay:"));
+  EXPECT_FALSE(LabelInk(Panel).isEmpty());
+  EXPECT_EQ(PopUp(Field), Field->toolTip());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, OwnText,
+    ::testing::Values(
+        TOwnTextCase{"PushButton", [] { return static_cast<QWidget *>(new QPushButton(QStringLiteral("Go"))); }, true},
+        TOwnTextCase{"CheckBox", [] { return static_cast<QWidget *>(new QCheckBox(QStringLiteral("Remember me"))); },
+                     true},
+        TOwnTextCase{"RadioButton", [] { return static_cast<QWidget *>(new QRadioButton(QStringLiteral("Air"))); },
+                     true},
+        TOwnTextCase{"ToolButton", [] { return static_cast<QWidget *>(new QToolButton); }, true},
+        TOwnTextCase{"Label", [] { return static_cast<QWidget *>(new QLabel(QStringLiteral("Note"))); }, true},
+        TOwnTextCase{"GroupBox", [] { return static_cast<QWidget *>(new QGroupBox(QStringLiteral("Post"))); }, true},
+        TOwnTextCase{"LineEdit", [] { return static_cast<QWidget *>(new QLineEdit); }, false},
+        TOwnTextCase{"SpinBox", [] { return static_cast<QWidget *>(new QSpinBox); }, false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A blank hintLabel puts the field in the fields' column as a labelled one
+// is, and draws, names and binds nothing: a check box there keeps its own
+// text as its name.
+TEST(BlankHintLabel, LinesTheFieldUpWithNoLabel) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  auto *Fields = new QVBoxLayout(&Panel);
+  auto *Name = new QLineEdit;
+  Name->setToolTip(QStringLiteral("&Name:"));
+  auto *Check = new QCheckBox(QStringLiteral("Remember me"));
+  Check->setProperty("hintLabel", QStringLiteral("  "));
+  Fields->addWidget(Name);
+  Fields->addWidget(Check);
+  TScreenReader Reader;
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel.isLabelled(Check));
+  EXPECT_EQ(Check->x(), Name->x());
+  EXPECT_EQ(AccessibleName(Check), QStringLiteral("Remember me"));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(Check)->relations(QAccessible::Label).isEmpty());
+  // Its band holds no ink: what labels draw is the name's label alone.
+  const QRegion Ink = LabelInk(Panel);
+  EXPECT_FALSE(Ink.isEmpty());
+  EXPECT_FALSE(Ink.intersects(Panel.labelRect(Check)));
+}
 
 TEST_F(OneField, HintLabelChangesAreFollowed) {
   TScreenReader Reader;

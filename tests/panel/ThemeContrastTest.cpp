@@ -4,13 +4,16 @@
 // The 3D text effects and bevels on light, dark and high-contrast themes,
 // measured on the rendered pixels: every light copy of a label must come out
 // lighter than the face it is drawn on and every shade copy darker, each at
-// least 1.4:1 from it, or the effect cannot be told from plain text.
+// least 1.4:1 from it, or the effect cannot be told from plain text. The
+// glyph of the demo's Close button stands out from its face as text does.
+#include "Buttons.h"
 #include "OrvelPnl.h"
 #include "StdCtrls.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,37 @@ TEST_P(BevelContrast, RaisedIsLitAboveAndLoweredBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, BevelContrast, ::testing::ValuesIn(Themes),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+using GlyphContrast = ::testing::TestWithParam<ThemeCase>;
+
+// The Close glyph's own pixels, in the rectangle its margin and the style's
+// icon size give it, against the face beside it on the same row (the face
+// may be a gradient from top to bottom): enough of them as legible as the
+// caption must be.
+TEST_P(GlyphContrast, CloseGlyphShowsOnTheFace) {
+  ThemeScope Scope(GetParam());
+  TBitBtn Button(nullptr);
+  Button.SetBounds(0, 0, 77, 27);
+  Button.SetKind(bkClose);
+  Button.SetMargin(4);
+  const QImage Image = TestSupport::Grab(Button.Handle());
+  const int Size = Button.Handle()->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+  const QRect Glyph(4, (27 - Size) / 2, Size, Size);
+  int Legible = 0;
+  double Best = 1;
+  for (int Y = Glyph.top(); Y <= Glyph.bottom(); ++Y) {
+    const QColor Face = Image.pixelColor(Glyph.right() + 2, Y);
+    for (int X = Glyph.left(); X <= Glyph.right(); ++X) {
+      const double Ratio = Contrast(Image.pixelColor(X, Y), Face);
+      Best = std::max(Best, Ratio);
+      Legible += Ratio >= 4.5;
+    }
+  }
+  EXPECT_GE(Legible, 20) << "the glyph barely shows: its best contrast with the face is " << Best << ":1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GlyphContrast, ::testing::ValuesIn(Themes),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -63,6 +63,7 @@ struct KindCase {
   TModalResult Result;
   bool Default, Cancel;
   QStyle::StandardPixmap Glyph;
+  bool InTextColour = false;  // the style's glyph is in greys only: it takes the caption's colour
   friend void PrintTo(const KindCase &Case, std::ostream *Out) { *Out << Case.Name; }
 };
 
@@ -77,8 +78,23 @@ TEST_P(BitBtnKinds, BringCaptionResultRoleAndGlyph) {
   EXPECT_EQ(Button.ModalResult(), Case.Result);
   EXPECT_EQ(Button.Default(), Case.Default);
   EXPECT_EQ(Button.Cancel(), Case.Cancel);
-  const QIcon Standard = Button.Handle()->style()->standardIcon(Case.Glyph);
-  EXPECT_EQ(Button.Glyph().pixmap(16).toImage(), Standard.pixmap(16).toImage());
+  const QImage Standard = Button.Handle()->style()->standardIcon(Case.Glyph).pixmap(16).toImage();
+  const QImage Glyph = Button.Glyph().pixmap(16).toImage();
+  if (!Case.InTextColour) {
+    EXPECT_EQ(Glyph, Standard);
+  } else {
+    // The style's shape, its opaque pixels in the caption's colour.
+    EXPECT_EQ(Glyph.convertToFormat(QImage::Format_Alpha8), Standard.convertToFormat(QImage::Format_Alpha8));
+    const QRgb Text = Button.Handle()->palette().color(QPalette::ButtonText).rgb();
+    int Opaque = 0;
+    for (int Y = 0; Y < Glyph.height(); ++Y)
+      for (int X = 0; X < Glyph.width(); ++X)
+        if (qAlpha(Glyph.pixel(X, Y)) == 255) {
+          ++Opaque;
+          EXPECT_EQ(Glyph.pixel(X, Y), Text) << X << ", " << Y;
+        }
+    EXPECT_GT(Opaque, 0);
+  }
   EXPECT_FALSE(Button.IsCustomCaption());
 }
 
@@ -86,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, BitBtnKinds,
     ::testing::Values(KindCase{"OK", bkOK, "OK", mrOk, true, false, QStyle::SP_DialogOkButton},
                       KindCase{"Cancel", bkCancel, "Cancel", mrCancel, false, true, QStyle::SP_DialogCancelButton},
-                      KindCase{"Close", bkClose, "&Close", mrNone, false, false, QStyle::SP_DialogCloseButton},
+                      KindCase{"Close", bkClose, "&Close", mrNone, false, false, QStyle::SP_DialogCloseButton, true},
                       KindCase{"Yes", bkYes, "&Yes", mrYes, true, false, QStyle::SP_DialogYesButton},
                       KindCase{"No", bkNo, "&No", mrNo, false, true, QStyle::SP_DialogNoButton},
                       KindCase{"Help", bkHelp, "&Help", mrNone, false, false, QStyle::SP_DialogHelpButton},

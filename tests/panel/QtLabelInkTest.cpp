@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+// Every label of the plain-Qt panel shows whole where its layout puts it: the
+// ink in each band is the ink of its text drawn alone, and no band lies under
+// a field, over another band or outside the panel; beside a field too short
+// for its text, above or below one too narrow for it, at a small and a large
+// font, at the size hint and the least size.
+#include "OrvelPanel.h"
+
+#include "TestSupport.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using TestSupport::Grab;
+
+std::string Text(const QRect &R) {
+  return "(" + std::to_string(R.x()) + ", " + std::to_string(R.y()) + ") " + std::to_string(R.width()) + "x" +
+         std::to_string(R.height());
+}
+
+// The bounds of the pixels in Area that are not Background.
+QRect InkIn(const QImage &Image, const QRect &Area, QRgb Background) {
+  QRect Ink;
+  const QRect Inside = Area & Image.rect();
+  for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    for (int X = Inside.left(); X <= Inside.right(); ++X)
+      if (Image.pixel(X, Y) != Background) Ink |= QRect(X, Y, 1, 1);
+  return Ink;
+}
+
+// The ink of a label's text drawn alone in Font, as a QLabel would draw it
+// (mnemonic marks hidden, lines broken and aligned as Alignment says).
+QSize InkAlone(const QString &Text, const QFont &Font, Qt::Alignment Alignment) {
+  const QFontMetrics Metrics(Font);
+  const int Flags = Qt::TextHideMnemonic | int(Alignment & Qt::AlignHorizontal_Mask);
+  const QRect Room = Metrics.boundingRect(QRect(0, 0, 4000, 4000), Flags, Text);
+  QImage Image(Room.size() + QSize(20, 20), QImage::Format_RGB32);
+  Image.fill(Qt::white);
+  {
+    QPainter Painter(&Image);
+    Painter.setFont(Font);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRect(QPoint(10, 10), Room.size()), Flags, Text);
+  }
+  return InkIn(Image, Image.rect(), QColor(Qt::white).rgb()).size();
+}
+
+// A field's bounds in the panel's coordinates.
+QRect InPanel(const OrvelPanel *Panel, const QWidget *Field) {
+  return QRect(Field->mapTo(Panel, QPoint(0, 0)), Field->size());
+}
+
+// Each labelled field's label shows whole: the ink in its band is as large as
+// its text drawn alone; the band lies inside the panel and meets no shown
+// field and no other band.
+void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where) {
+  for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+  const QImage Image = Grab(Panel);
+  const QRgb Background = Panel->palette().color(Panel->backgroundRole()).rgb();
+  const QList<QWidget *> Fields = Panel->findChildren<QWidget *>();
+  for (QWidget *Field : Labelled) {
+    const QString Label = Panel->labelText(Field);
+    const QRect Band = Panel->labelRect(Field);
+    const std::string Name = Label.toStdString() + " " + Where + ", band " + Text(Band);
+    ASSERT_TRUE(Panel->isLabelled(Field)) << Name;
+    EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Name << " in " << Text(Panel->contentsRect());
+    const QSize Alone = InkAlone(Label, Panel->font(), Panel->hintLabelAlignment());
+    const QRect Ink = InkIn(Image, Band, Background);
+    // Glyphs at another place within a pixel may spread their ink a pixel further.
+    EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 && std::abs(Ink.height() - Alone.height()) <= 1)
+        << Name << ": ink " << Text(Ink) << ", alone " << Alone.width() << "x" << Alone.height();
+    for (QWidget *Other : Fields)
+      EXPECT_FALSE(Other->isVisible() && Band.intersects(InPanel(Panel, Other)))
+          << Name << " lies under a " << Other->metaObject()->className() << " at " << Text(InPanel(Panel, Other));
+    for (QWidget *Other : Labelled)
+      EXPECT_TRUE(Other == Field || !Band.intersects(Panel->labelRect(Other)))
+          << Name << " meets the band of " << Panel->labelText(Other).toStdString() << " "
+          << Text(Panel->labelRect(Other));
+  }
+}
+
+template <class T>
+T *Labelled(const char *Text) {
+  auto *Field = new T;
+  if constexpr (std::is_base_of_v<QAbstractButton, T>)
+    Field->setProperty("hintLabel", QString::fromUtf8(Text));
+  else
+    Field->setToolTip(QString::fromUtf8(Text));
+  return Field;
+}
+
+QLineEdit *ShortEdit(const char *Text) {
+  QLineEdit *Edit = Labelled<QLineEdit>(Text);
+  Edit->setFixedHeight(8);
+  return Edit;
+}
+
+QSlider *Slider(const char *Text) {
+  QSlider *Slider = Labelled<QSlider>(Text);
+  Slider->setOrientation(Qt::Horizontal);
+  return Slider;
+}
+
+// Builds a form on the panel and gives the fields it labels.
+using TBuild = std::function<QList<QWidget *>(OrvelPanel *)>;
+
+struct TInkCase {
+  const char *Name;
+  OrvelPanel::LabelPosition Position;
+  TBuild Build;
+};
+void PrintTo(const TInkCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+const TInkCase InkCases[] = {
+    {"ShortFieldsInABox", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit("Name:"), Slider("Volume:"), Labelled<QCheckBox>("Remember me:"),
+                               ShortEdit("Two\nlines:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
+    {"ShortFieldsInAForm", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Form = new QFormLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit("Name:"), Slider("Volume:")};
+       for (QWidget *Field : Fields) Form->addRow(Field);
+       return Fields;
+     }},
+    {"ShortFieldsInAGridRightOfThem", OrvelPanel::Right,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Grid = new QGridLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit("Name:"), Slider("Volume:"), Labelled<QCheckBox>("Remember me:")};
+       for (int I = 0; I < Fields.size(); ++I) Grid->addWidget(Fields[I], I, 0);
+       return Fields;
+     }},
+    {"NarrowFieldsSideBySideAbove", OrvelPanel::Above,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Row = new QHBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QSpinBox>("Number of copies to print:"),
+                               Labelled<QSpinBox>("Pages per sheet:")};
+       for (QWidget *Field : Fields) Row->addWidget(Field);
+       return Fields;
+     }},
+    {"FixedWidthFieldsBelow", OrvelPanel::Below,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Row = new QHBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Number of copies to print:"), Labelled<QCheckBox>("Duplex")};
+       Fields[0]->setFixedWidth(30);
+       for (QWidget *Field : Fields) Row->addWidget(Field);
+       return Fields;
+     }},
+};
+
+class LabelInk : public ::testing::TestWithParam<std::tuple<TInkCase, int>> {};
+
+TEST_P(LabelInk, EveryLabelShowsWhole) {
+  const auto &[Case, Pixels] = GetParam();
+  OrvelPanel Panel;
+  QFont Font(QStringLiteral("DejaVu Sans"));
+  Font.setPixelSize(Pixels);
+  Panel.setFont(Font);
+  Panel.setHintLabelPosition(Case.Position);
+  const QList<QWidget *> Fields = Case.Build(&Panel);
+  for (QWidget *Field : Fields) Field->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
+  Panel.setHintAsLabel(true);
+  Panel.resize(Panel.sizeHint());
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  ExpectLabelsWhole(&Panel, Fields, "at the size hint");
+  EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), Grab(&Panel)));
+  Panel.resize(Panel.minimumSizeHint());
+  ExpectLabelsWhole(&Panel, Fields, "at the least size");
+  Panel.resize(Panel.sizeHint() * 2);
+  ExpectLabelsWhole(&Panel, Fields, "at twice the size hint");
+  EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), Grab(&Panel)));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LabelInk, ::testing::Combine(::testing::ValuesIn(InkCases), ::testing::Values(10, 30)),
+                         [](const auto &Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" +
+                                  std::to_string(std::get<1>(Info.param)) + "px";
+                         });
+
+}  // namespace
