@@ -3,6 +3,8 @@
 
 #include "LabelAccessible.h"
 
+#include "PanelReach.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -33,7 +35,7 @@ public:
   static QAccessibleInterface *Make(const QString &, QObject *Object) {
     if (Making || !Object->isWidgetType()) return nullptr;
     auto *Widget = static_cast<QWidget *>(Object);
-    if (!Panels().contains(Widget) && !Panels().contains(Widget->parentWidget())) return nullptr;
+    if (!Panels().contains(Widget) && !ParentOf(Widget)) return nullptr;
     Making = true;
     QAccessibleInterface *Own = QAccessible::queryAccessibleInterface(Widget);
     Making = false;
@@ -91,7 +93,10 @@ public:
 
 private:
   static THintLabelObjects *Table(const QWidget *Panel) { return Panel ? Panels().value(Panel) : nullptr; }
-  static const QWidget *ParentOf(const QWidget *Widget) { return Widget ? Widget->parentWidget() : nullptr; }
+  // The panel that labels Widget: its parent, or the panel of the container it lies in.
+  static const QWidget *ParentOf(const QWidget *Widget) {
+    return Widget ? ReachingPanel(Widget, [](const QWidget *Parent) { return Panels().contains(Parent); }) : nullptr;
+  }
 
   const QPointer<QWidget> FWidget;  // Qt frees this with it
   QAccessibleInterface *const FOwn;
@@ -175,7 +180,7 @@ void THintLabelObjects::Changed(QWidget *Child) {
     }
   }
   // Qt may have made the child's interface before it came to the panel.
-  if (Child->parentWidget() != FPanel) return;
+  if (!InReach(FPanel, Child)) return;
   QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Child);
   if (Interface && !dynamic_cast<TLabelledAccessible *>(Interface)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Interface));
