@@ -8,58 +8,61 @@
 // by the label's text, where the label is drawn), and that object a Labelled
 // relation back. The panel lists these objects after its own children.
 
-#include "OrvelPanelExport.h"
-
 #include <QAccessible>
 #include <QList>
-#include <QRect>
 #include <QString>
+class QWidget;
 
 #include <functional>
 
-class QWidget;
+
+class OrvelPanel;
 
 // The label objects of one panel's children, made when assistive technology
 // first asks for one and freed when the child loses its label, leaves or is
-// freed. Qt's interfaces of the panel and its children are wrapped (through
-// an interface factory) to report the objects; Qt's own interface of a child
-// does the rest, except that a child labelled here is named by its
-// accessible name, which the panel gives it from the label (a combo box on
-// Linux would otherwise be named by its current item).
-class ORVEL_PANEL_EXPORT THintLabelObjects {
+// freed. Qt's accessible-interface cache holds one interface per object: an
+// interface factory makes the panel's and each labelled field's (see
+// LabelAccessible.cpp), which report these objects; a field that is not
+// labelled keeps the one Qt makes.
+class LabelObjects {
 public:
-  // Name gives the text a labelled child's label is heard as (empty: the
-  // child has no label), Band where the label is drawn, in the panel's
-  // coordinates.
-  THintLabelObjects(QWidget *Panel, std::function<QString(const QWidget *)> Name,
-                    std::function<QRect(const QWidget *)> Band);
-  ~THintLabelObjects();
-  THintLabelObjects(const THintLabelObjects &) = delete;
-  THintLabelObjects &operator=(const THintLabelObjects &) = delete;
+  // name gives the text a labelled child's label is heard as (empty: the
+  // child has no label).
+  LabelObjects(OrvelPanel *panel, std::function<QString(const QWidget *)> name);
+  ~LabelObjects();
+  LabelObjects(const LabelObjects &) = delete;
+  LabelObjects &operator=(const LabelObjects &) = delete;
 
-  // Child's label changed, or whether it has one: a child that has none any
-  // more loses its object. Call while assistive technology listens (or the
-  // child had an object): a child whose interface Qt made before it came to
-  // the panel is given a wrapped one.
-  void Changed(QWidget *Child);
-  // Child is leaving or being freed.
-  void Forget(const QWidget *Child);
+  // child's label changed, or whether it has one: a child that has none any
+  // more loses its object; one that has one is given the field's interface.
+  // Call while assistive technology listens, or the child had an object.
+  void changed(QWidget *child);
+  // child is leaving or being freed: its object goes, and the interface made
+  // for it as a labelled field.
+  void forget(const QWidget *child);
+  // Whether child has an object or an interface made here.
+  bool holds(const QWidget *child) const;
+
+  // What the interfaces ask.
+  static LabelObjects *of(const QWidget *panel);
+  OrvelPanel *panel() const { return owner; }
+  // The object standing for child's label, made if need be; nullptr when it
+  // has none.
+  QAccessibleInterface *labelOf(QWidget *child);
+  QString nameOf(const QWidget *child) const { return name(child); }
+  qsizetype count() const { return objects.size(); }
+  QAccessibleInterface *at(qsizetype index) const;
+  qsizetype indexOf(const QAccessibleInterface *label) const;
 
 private:
-  friend class TLabelledAccessible;
-  friend class TLabelAccessible;
-  // The object standing for Child's label, made if need be; nullptr when it
-  // has none.
-  QAccessibleInterface *LabelOf(QWidget *Child);
-  qsizetype IndexOf(const QWidget *Child) const;
-  void Free(qsizetype Index);
+  qsizetype indexOf(const QWidget *child) const;
+  void free(qsizetype index);
 
-  QWidget *FPanel;
-  std::function<QString(const QWidget *)> FName;
-  std::function<QRect(const QWidget *)> FBand;
-  struct TObject {
-    const QWidget *Child;
-    QAccessible::Id Id;  // in Qt's accessible cache, which owns it
+  OrvelPanel *const owner;
+  const std::function<QString(const QWidget *)> name;
+  struct Object {
+    const QWidget *child;    // the key, compared only
+    QAccessible::Id id;      // in Qt's accessible cache, which owns it
   };
-  QList<TObject> FObjects;  // in the order they were made, as the panel lists them
+  QList<Object> objects;  // in the order they were made, as the panel lists them
 };

@@ -9,9 +9,7 @@
 #include "Graphics.h"
 
 LabelNames::LabelNames(OrvelPanel *panel)
-    : panel(panel),
-      objects(panel, [this](const QWidget *child) { return heardLabel(child); },
-              [panel](const QWidget *child) { return panel->labelRect(child); }) {}
+    : panel(panel), objects(panel, [this](const QWidget *child) { return heardLabel(child); }) {}
 
 // A blank label (spaces only) names nothing: the field keeps its own name.
 QString LabelNames::heardLabel(const QWidget *child) const {
@@ -21,9 +19,8 @@ QString LabelNames::heardLabel(const QWidget *child) const {
 }
 
 void LabelNames::childChanged(QWidget *child) {
-  if (!names.Concerns(child)) return;
-  names.Name(child, child, heardLabel(child));
-  objects.Changed(child);
+  if (names.Concerns(child)) names.Name(child, child, heardLabel(child));
+  if (names.Concerns(child) || objects.holds(child)) objects.changed(child);
 }
 
 void LabelNames::allChanged() {
@@ -32,5 +29,5 @@ void LabelNames::allChanged() {
 
 void LabelNames::forget(const QWidget *child) {
   names.Forget(child);
-  objects.Forget(child);
+  objects.forget(child);
 }

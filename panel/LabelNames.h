@@ -20,7 +20,7 @@ public:
   // child's label changed, came or went: its name and its label's object follow.
   void childChanged(QWidget *child);
   void allChanged();
-  // child is being freed.
+  // child leaves the panel or is freed: whatever named it, nothing of it is kept.
   void forget(const QWidget *child);
 
 private:
@@ -29,5 +29,5 @@ private:
 
   OrvelPanel *const panel;
   THintNames names{[this] { allChanged(); }};
-  THintLabelObjects objects;
+  LabelObjects objects;
 };

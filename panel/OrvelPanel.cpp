@@ -555,8 +555,10 @@ void OrvelPanelPrivate::adopt(QWidget *widget) {
 
 void OrvelPanelPrivate::containerChanged(QWidget *container, bool stays) {
   ForEachInReach(container, [this, stays](QWidget *inner) {
-    if (!stays) inner->removeEventFilter(q);
     childLabelChanged(inner);
+    if (stays) return;
+    names.forget(inner);
+    inner->removeEventFilter(q);
   });
   labelsChangedSoon(true);
   container->update();
@@ -632,10 +634,12 @@ void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
   const bool stays = InReach(q, child);
   if (child->parentWidget() != q) repaints.Bands().Remove(child);
-  if (stays)
+  if (stays) {
     repaintBand(child, child->geometry());
-  else
+  } else {
+    names.forget(child);
     child->removeEventFilter(q);
+  }
   if (IsLabelContainer(child)) containerChanged(child, stays);
 }
 

@@ -132,17 +132,17 @@ void TComponent::RemoveComponent(TComponent *AComponent) {
 
 void TStrings::SetStrings(const QStringList &Value) {
   FStrings = Value;
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 void TStrings::Add(const QString &S) {
   FStrings.append(S);
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 void TStrings::Clear() {
   FStrings.clear();
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 void RegisterClass(const QMetaObject *Meta) { ClassTable().insert(QString::fromLatin1(Meta->className()), Meta); }

@@ -226,7 +226,7 @@ public:
   /// The lines joined by line feeds.
   QString Text() const { return FStrings.join(QLatin1Char('\n')); }
 
-signals:
+Q_SIGNALS:
   /// After every change of the strings.
   void Changed();
 

@@ -145,4 +145,5 @@ def check_address():
           (box.name, described(label), extents.x, extents.y, extents.width, extents.height))
 
 
-{"main": check_main, "about": check_about, "font": check_font, "address": check_address}[sys.argv[1]]()
+if __name__ == "__main__":
+    {"main": check_main, "about": check_about, "font": check_font, "address": check_address}[sys.argv[1]]()

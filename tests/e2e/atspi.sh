@@ -7,6 +7,8 @@
 # clicked with xdotool and read by atspi.py; then, when given, the example
 # address form. All started and stopped here.
 #   atspi.sh <path to ORVEL> [<path to address-form>]
+# With ORVEL_PANEL_TESTS naming the panel's test program, its tests that need
+# an active accessibility bridge run first, on the same bus.
 # Skipped (code 77) only when at-spi2-core, python3-pyatspi, D-Bus or the X
 # tools are not installed (scripts/deps.sh installs them).
 set -uo pipefail
@@ -15,40 +17,26 @@ EXAMPLE=${2:-}
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/x11.sh"
 source "$HERE/layout.sh"
-need_tools Xvfb xdotool import convert dbus-daemon dbus-send
-PYTHON=/usr/bin/python3
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed" >&2; exit 77; }
-"$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
+source "$HERE/bus.sh"
+need_tools Xvfb xdotool import convert
+need_bus_tools
 
-BUS_PID=""
 EXAMPLE_PID=""
-stop_bus() {
+stop_all() {
   [ -n "$EXAMPLE_PID" ] && kill "$EXAMPLE_PID" 2>/dev/null
-  # The accessibility bus and its registry were started for this bus: end them by their ids, then the bus.
-  if [ -n "$BUS_PID" ]; then
-    local child
-    for child in $(pgrep -P "$BUS_PID"); do
-      pkill -P "$child" 2>/dev/null
-      kill "$child" 2>/dev/null
-    done
-    kill "$BUS_PID" 2>/dev/null
-  fi
+  stop_bus
   e2e_cleanup
 }
-trap stop_bus EXIT
+trap stop_all EXIT
 
 start_x
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$E2E_TMP/bus.address" 4>"$E2E_TMP/bus.pid" ||
-  fail "the session bus did not start"
-BUS_PID=$(cat "$E2E_TMP/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_TMP/bus.address")
-export NO_AT_BRIDGE=0 XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+start_bus
 
-# What Orca does on start: tell applications a screen reader listens.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-  fail "the accessibility bus did not start"
+if [ -n "${ORVEL_PANEL_TESTS:-}" ]; then
+  QT_QPA_PLATFORM=xcb ORVEL_ACTIVE_READER=1 "$ORVEL_PANEL_TESTS" --gtest_filter='*ActiveReader*' >"$E2E_TMP/reader.log" 2>&1 ||
+    fail "the panel's tests with an active reader failed: $(cat "$E2E_TMP/reader.log")"
+  grep -q "PASSED.* 1 test" "$E2E_TMP/reader.log" || fail "no panel test ran with an active reader: $(cat "$E2E_TMP/reader.log")"
+fi
 
 start_orvel "$ORVEL"
 "$PYTHON" "$HERE/atspi.py" main || exit 1

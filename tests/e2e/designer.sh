@@ -3,9 +3,13 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # End to end: Qt Designer in a private X server opens the address-form
 # example with the built plugin, the panel labels its fields in the form
-# window, and the form saves as it was; then the example program itself shows. With an output folder the
-# two pictures are kept (designer-form.png, address-form.png).
+# window, and the form saves as it was; then the example program itself
+# shows. Designer is clicked where its accessibility tree says its boxes,
+# cells and menu items are, and waited on by what it shows (window titles,
+# cells, focus), never at fixed places or after fixed sleeps. With an output
+# folder the two pictures are kept (designer-form.png, address-form.png).
 #   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program> [output folder]
+# Skipped (code 77) when Designer, the X tools or the AT-SPI tools are missing.
 set -uo pipefail
 DESIGNER=$1
 PLUGINS=$2
@@ -13,14 +17,33 @@ FORM=$3
 EXAMPLE=$4
 OUT=${5:-}
 export E2E_SCREEN=1280x800x24
-source "$(dirname "$0")/x11.sh"
+HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/x11.sh"
+source "$HERE/bus.sh"
 need_tools Xvfb xdotool import convert compare
+need_bus_tools
 [ -x "$DESIGNER" ] || { echo "SKIP: no Qt Designer at $DESIGNER (scripts/deps.sh installs designer-qt6)" >&2; exit 77; }
+trap 'stop_bus; e2e_cleanup' EXIT
 
 # Designer with fresh settings, so its windows are laid out the same each run.
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 start_x
+# Designer is driven by what it shows: where its filter boxes, cells and menu
+# items are comes from its accessibility tree (designer.py), read over AT-SPI.
+start_bus
+
+# Where Designer shows what designer.py is asked for ("X Y", or a rectangle).
+ask() { "$PYTHON" "$HERE/designer.py" "$@"; }
+
+# A left click on what designer.py finds.
+click_on() {
+  local point
+  point=$(ask "$@") || fail "Designer shows no $*"
+  xdotool mousemove $point click 1
+}
+
+FORM_TITLE='Address - AddressForm.ui'
 
 # Opens $1 in Designer and grabs its window into $2 once painted and settled.
 designer_shot() {
@@ -32,11 +55,18 @@ designer_shot() {
   wait_until 10 painted "$window" || fail "Designer's window was never painted"
   # The widget box shows the panel's own group; the panel, chosen in the
   # object inspector, shows its own properties in the property editor.
-  xdotool mousemove --window "$window" 120 91 click 1 type --delay 20 'Orvel'
-  xdotool mousemove --window "$window" 850 164 click 1
-  xdotool mousemove --window "$window" 975 324 click 1 type --delay 20 'hint'
-  xdotool mousemove --window "$window" 850 164 click 1  # and no text cursor blinks
-  xdotool mousemove --window "$window" 1000 760
+  click_on filter 'Widget Box'
+  xdotool type --delay 20 'Orvel'
+  ask cell 'Widget Box' 'Orvel Panel' >/dev/null || fail "the widget box has no group 'Orvel Panel'"
+  click_on cell 'Object Inspector' panel
+  click_on filter 'Property Editor'
+  xdotool type --delay 20 'hint'
+  ask cell 'Property Editor' hintAsLabel >/dev/null || fail "the property editor lists no hintAsLabel for the panel"
+  click_on cell 'Object Inspector' panel  # and no text cursor blinks
+  local rest
+  rest=$(ask role 'status bar') || fail "Designer shows no status bar"
+  xdotool mousemove $rest
+  FORM_WINDOW=$(ask form "$FORM_TITLE") || fail "Designer shows no form window titled '$FORM_TITLE'"
   settle "$window" || fail "Designer's window did not settle"
   grab "$window" "$2" || fail "could not grab Designer's window"
   if [ -n "${3:-}" ]; then
@@ -50,34 +80,35 @@ designer_shot() {
 
 # Saves the form in window $1 as $2 through File, Save As.
 save_as() {
-  xdotool mousemove --window "$1" 20 8 click 1
-  wait_until 5 menu_open || fail "Designer's File menu did not open"
-  # "Save As..." (the window sits at the screen's origin); Qt's menu takes a
-  # click only on an item the pointer has come to rest on.
-  xdotool mousemove 60 119 sleep 0.3 click 1
+  click_on menu File
+  local item
+  item=$(ask menu 'Save As...') || fail "Designer's File menu did not open"
+  # Qt's menu takes a click only on an item the pointer has made active.
+  xdotool mousemove $item
+  ask focused menu 'Save As...' || fail "the pointer did not make 'Save As...' the active item"
+  xdotool click 1
   find_window 'Save Form As.*' >/dev/null || fail "File, Save As opened no dialog"
   xdotool type --delay 10 "$2"
   xdotool key Return
   wait_until 10 test -s "$2" || fail "Designer did not save $2"
   wait_until 5 window_gone 'Save Form As.*' || fail "the save dialog stayed open"
 }
+
 # Gives the "name" field a new tool tip in the property editor and waits for
 # its label in the form window to change with it.
-FORM_WINDOW="340x265+263+60"
 retitle_name() {
   local before
   before=$(region_digest "$1" "$FORM_WINDOW")
-  xdotool mousemove --window "$1" 850 208 click 1                           # "name" in the object inspector
-  xdotool mousemove --window "$1" 975 324 click 1 key ctrl+a type --delay 20 'toolTip'
-  xdotool mousemove --window "$1" 1000 409 click 1 sleep 0.3 click 1        # its row, then its editor
+  click_on cell 'Object Inspector' name
+  click_on filter 'Property Editor'
+  xdotool key ctrl+a type --delay 20 'toolTip'
+  click_on value 'Property Editor' toolTip
+  ask focused value 'Property Editor' toolTip || fail "no editor opened on the name field's toolTip"
   xdotool key ctrl+a type --delay 20 'Full name:'
   xdotool key Return
   wait_region_changed "$1" "$FORM_WINDOW" "$before" || fail "a new tool tip left the label in Designer as it was"
   echo "a tool tip edited in Designer relabels its field"
 }
-
-# A menu is open: Designer shows a second window.
-menu_open() { [ "$(xdotool search --onlyvisible --class designer 2>/dev/null | wc -l)" -gt 1 ]; }
 
 # Waits until two grabs of window $1 half a second apart are the same.
 settle() {

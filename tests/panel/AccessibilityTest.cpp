@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -232,5 +234,207 @@ INSTANTIATE_TEST_SUITE_P(
                       TRelationCase{"EditableComboBox", [] { return static_cast<QWidget *>(Countries(true)); }},
                       TRelationCase{"CheckBox", [] { return static_cast<QWidget *>(new QCheckBox); }}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+
+// Qt's accessible-interface cache holds one interface per object, and what the
+// panel hands out stays valid whatever happens to the fields it names.
+namespace {
+
+// The cache's own record of what it inserts, as its debug logging writes it.
+class CacheInserts {
+public:
+  CacheInserts() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+    previous = qInstallMessageHandler(&record);
+  }
+  ~CacheInserts() {
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    lines().clear();
+  }
+  // How many times each object was inserted, by the object as the log names it.
+  static QHash<QString, int> byObject() {
+    QHash<QString, int> counts;
+    static const QRegularExpression object(QStringLiteral("obj=([A-Za-z_:]+\\(0x[0-9a-f]+)"));
+    for (const QString &line : lines())
+      if (const QRegularExpressionMatch found = object.match(line); line.contains(QStringLiteral("insert")) && found.hasMatch())
+        ++counts[found.captured(1)];
+    return counts;
+  }
+
+private:
+  static QStringList &lines() {
+    static QStringList logged;
+    return logged;
+  }
+  static void record(QtMsgType, const QMessageLogContext &context, const QString &message) {
+    if (context.category && QByteArray(context.category) == "qt.accessibility.cache") lines() << message;
+  }
+  QtMessageHandler previous;
+};
+
+// The accessibility events the panel sends, as an update handler receives them.
+class Updates {
+public:
+  Updates() { previous = QAccessible::installUpdateHandler(&record); }
+  ~Updates() {
+    QAccessible::installUpdateHandler(previous);
+    sent().clear();
+  }
+  static bool contains(QAccessible::Event type, QAccessibleInterface *about) {
+    return sent().contains({type, QAccessible::uniqueId(about)});
+  }
+
+private:
+  static QList<QPair<QAccessible::Event, QAccessible::Id>> &sent() {
+    static QList<QPair<QAccessible::Event, QAccessible::Id>> events;
+    return events;
+  }
+  static void record(QAccessibleEvent *event) {
+    if (QAccessibleInterface *about = event->accessibleInterface())
+      sent() << qMakePair(event->type(), QAccessible::uniqueId(about));
+  }
+  QAccessible::UpdateHandler previous;
+};
+
+QList<QAccessibleInterface *> LabelsOf(QAccessibleInterface *Interface) {
+  QList<QAccessibleInterface *> Found;
+  for (const auto &[Other, Kind] : Interface->relations(QAccessible::Label))
+    if (Kind & QAccessible::Label) Found << Other;
+  return Found;
+}
+
+// Every object a reader reaches from the panel, read as a reader reads it.
+void ReadAll(QAccessibleInterface *Panel, QStringList *Names, int *StaticTexts) {
+  for (int I = 0; I < Panel->childCount(); ++I) {
+    QAccessibleInterface *Child = Panel->child(I);
+    ASSERT_NE(Child, nullptr) << I;
+    *Names << Child->text(QAccessible::Name);
+    if (Child->role() == QAccessible::StaticText) ++*StaticTexts;
+    for (const auto &Related : Child->relations()) *Names << Related.first->text(QAccessible::Name);
+    Child->rect();
+  }
+}
+
+class OneEntry : public ::testing::Test {
+protected:
+  OneEntry() {
+    Panel.setHintAsLabel(true);
+    auto *Fields = new QVBoxLayout(&Panel);
+    Box = Countries(false);
+    Box->setToolTip(QStringLiteral("&Country:"));
+    Edit = new QLineEdit;
+    Edit->setToolTip(QStringLiteral("City:"));
+    Fields->addWidget(Box);
+    Fields->addWidget(Edit);
+    Panel.show();
+  }
+  OrvelPanel Panel;
+  QComboBox *Box;
+  QLineEdit *Edit;
+};
+
+TEST_F(OneEntry, EachObjectEntersQtsCacheOnce) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  CacheInserts Inserts;
+  {
+    TScreenReader Reader;
+    QAccessibleInterface *PanelInterface = QAccessible::queryAccessibleInterface(&Panel);
+    ASSERT_NE(PanelInterface, nullptr);
+    for (QWidget *Field : {static_cast<QWidget *>(Box), static_cast<QWidget *>(Edit)}) {
+      QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Field);
+      ASSERT_NE(Interface, nullptr);
+      ASSERT_EQ(LabelsOf(Interface).size(), 1);
+      EXPECT_EQ(Interface->parent(), PanelInterface);
+      // Asked again, and through the panel and the label, it is the same object.
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(Field), Interface);
+      EXPECT_EQ(PanelInterface->child(PanelInterface->indexOfChild(Interface)), Interface);
+    }
+    // The combo box is named by its label, not by its current item, and says its value.
+    QAccessibleInterface *BoxInterface = QAccessible::queryAccessibleInterface(Box);
+    EXPECT_EQ(BoxInterface->text(QAccessible::Name), QStringLiteral("Country:"));
+    EXPECT_EQ(BoxInterface->text(QAccessible::Value), QStringLiteral("Denmark"));
+    EXPECT_EQ(BoxInterface->role(), QAccessible::ComboBox);
+    QAccessibleInterface *EditInterface = QAccessible::queryAccessibleInterface(Edit);
+    EXPECT_EQ(EditInterface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(EditInterface->state().editable);
+    Edit->setText(QStringLiteral("Aarhus"));
+    ASSERT_NE(EditInterface->textInterface(), nullptr);
+    EXPECT_EQ(EditInterface->textInterface()->text(0, 3), QStringLiteral("Aar"));
+  }
+  const QHash<QString, int> Counts = CacheInserts::byObject();
+  EXPECT_FALSE(Counts.isEmpty()) << "the cache logged nothing";
+  for (auto Count = Counts.cbegin(); Count != Counts.cend(); ++Count)
+    EXPECT_EQ(Count.value(), 1) << qPrintable(Count.key());
+  // A field labelled only after Qt made its interface is given the field's one instead, once.
+  auto *Late = new QLineEdit;
+  {
+    TScreenReader Reader;
+    ASSERT_NE(QAccessible::queryAccessibleInterface(Late), nullptr);
+    Panel.layout()->addWidget(Late);
+    Late->setToolTip(QStringLiteral("Late:"));
+    ASSERT_TRUE(QTest::qWaitFor([Late] { return Late->isVisible(); }));
+    EXPECT_EQ(LabelsOf(QAccessible::queryAccessibleInterface(Late)).size(), 1);
+  }
+}
+
+TEST_F(OneEntry, LabelObjectsAreInvisibleWithTheirPanel) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  TScreenReader Reader;
+  const QList<QAccessibleInterface *> Labels = LabelsOf(QAccessible::queryAccessibleInterface(Edit));
+  ASSERT_EQ(Labels.size(), 1);
+  QAccessibleInterface *Label = Labels[0];
+  EXPECT_FALSE(Label->state().invisible);
+  EXPECT_TRUE(Label->state().readOnly);
+  Panel.hide();
+  EXPECT_TRUE(Label->state().invisible);
+  Panel.show();
+  EXPECT_FALSE(Label->state().invisible);
+}
+
+// Qt hands events to an update handler only while a platform bridge is
+// active: on the AT-SPI bus (tests/e2e/atspi.sh runs this with
+// ORVEL_ACTIVE_READER set, which makes a missing bridge a failure).
+TEST_F(OneEntry, ActiveReaderHearsALabelRenamed) {
+  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, qEnvironmentVariableIsSet("ORVEL_ACTIVE_READER") ? 20000 : 0)) {
+    if (qEnvironmentVariableIsSet("ORVEL_ACTIVE_READER")) FAIL() << "no accessibility bridge became active";
+    GTEST_SKIP() << "no accessibility bridge is active";
+  }
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  Updates Sent;
+  const QList<QAccessibleInterface *> Labels = LabelsOf(QAccessible::queryAccessibleInterface(Edit));
+  ASSERT_EQ(Labels.size(), 1);
+  QAccessibleInterface *Label = Labels[0];
+  EXPECT_FALSE(Updates::contains(QAccessible::NameChanged, Label));
+  Edit->setToolTip(QStringLiteral("Town:"));
+  EXPECT_TRUE(Updates::contains(QAccessible::NameChanged, Label));
+  EXPECT_EQ(Label->text(QAccessible::Name), QStringLiteral("Town:"));
+  // The field's own name follows, as the panel gave it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit)->text(QAccessible::Name), QStringLiteral("Town:"));
+}
+
+// A field the program named itself, whose label changed while a reader
+// listened, taken off the panel and freed after the reader stopped: when a
+// reader starts again, nothing the panel hands out refers to it.
+TEST_F(OneEntry, AFieldThatLeavesIsForgottenWhateverNamedIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  {
+    TScreenReader Reader;
+    Edit->setAccessibleName(QStringLiteral("Town"));
+    ASSERT_EQ(LabelsOf(QAccessible::queryAccessibleInterface(Edit)).size(), 1);
+    Edit->setToolTip(QStringLiteral("Place:"));
+  }
+  QWidget Elsewhere;
+  Edit->setParent(&Elsewhere);
+  EXPECT_TRUE(LabelsOf(QAccessible::queryAccessibleInterface(Edit)).isEmpty());
+  delete Edit;
+  TScreenReader Reader;
+  QStringList Names;
+  int StaticTexts = 0;
+  ReadAll(QAccessible::queryAccessibleInterface(&Panel), &Names, &StaticTexts);
+  EXPECT_FALSE(Names.contains(QStringLiteral("Place:"))) << Names.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(StaticTexts, 1);  // the combo box's label alone
+}
 
 }  // namespace
