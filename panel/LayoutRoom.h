@@ -37,6 +37,10 @@ public:
   void update();
   // The room changed: every layout on the panel asks its items' sizes again.
   void changed();
+  // A widget came to the panel, or left it: it may be a container, whose
+  // layout the walks look into.
+  void childAdded(QWidget *child) { containers.push_back(child); }
+  void childRemoved(const QObject *child) { std::erase(containers, child); }
 
 private:
   // Calls visit(layout) for the panel's layout and those of the containers
@@ -60,4 +64,8 @@ private:
     QMargins program, applied;
   };
   std::vector<MarginRoom> marginRooms;
+  // The panel's children that may be containers: those that came since the
+  // last walk, and the containers it found. The others, the fields, most of
+  // them, are looked at once, not on every walk.
+  std::vector<QWidget *> containers;
 };
