@@ -102,8 +102,8 @@ class HeaderDocs:
         return f"{text}\n\n{listed}"
 
 
-def _docstring(text):
-    return f"%Docstring\n{text}\n%End\n"
+def _docstring(text, options=""):
+    return f"%Docstring{options}\n{text}\n%End\n"
 
 
 def _c_string(text):
@@ -127,7 +127,8 @@ def complete_class(sip_text, docs, class_name):
             private = stripped == "private:"
         elif re.match(r"class\s+" + class_name + r"\b", stripped):
             out.append(next(lines))  # the opening brace
-            out.append(_docstring(docs.class_doc))
+            # What the class is first, then how to make one.
+            out.append(_docstring(docs.class_doc, '(signature="appended")'))
         elif enum is not None:
             if stripped.startswith("}"):
                 out.extend(f"    static const {class_name}::{enum[0]} {item};\n" for item in enum[1])
