@@ -30,7 +30,7 @@ public:
   TLabel *Comments = nullptr;
   TBitBtn *OKButton = nullptr;
 
-public slots:
+public Q_SLOTS:
   void FormCreate(TObject *Sender);  // fills in the notice
 };
 

@@ -55,7 +55,7 @@ public:
   TButton *Button2 = nullptr;
   TFontDialog *FontDialog1 = nullptr;
 
-public slots:
+public Q_SLOTS:
   void RadioGroup1Click(TObject *Sender);  // outer bevel
   void RadioGroup2Click(TObject *Sender);  // inner bevel
   void RadioGroup3Click(TObject *Sender);  // label side and band depth

@@ -4,6 +4,7 @@
 #include "LabelSizes.h"
 
 #include "OrvelPanel.h"
+#include "PanelReach.h"
 
 TCanvas *LabelSizes::canvas() const {
   if (!canvasInFont) canvasInFont = std::make_unique<TCanvas>(nullptr);
@@ -21,8 +22,7 @@ std::optional<TSize> LabelSizes::largest(const THintTextOptions &options) {
     extents.Clear();
     measuredFont = panel->font();
     valid = true;
-    for (const QObject *object : panel->children())
-      if (object->isWidgetType()) measure(static_cast<const QWidget *>(object), options);
+    ForEachInReach(panel, [&](const QWidget *widget) { measure(widget, options); });
   }
   return extents.Largest();
 }

@@ -167,6 +167,11 @@ public:
   /// Sets Loading().
   void SetLoading(bool Value);
 
+protected:
+  /// Takes the owned components off this object's QObject children, so that
+  /// freeing them costs Qt no search (see Classes.cpp); they stay owned.
+  void ReleaseOwnedObjects();
+
 private:
   void InsertComponent(TComponent *AComponent);
   void RemoveComponent(TComponent *AComponent);
@@ -226,7 +231,7 @@ public:
   /// The lines joined by line feeds.
   QString Text() const { return FStrings.join(QLatin1Char('\n')); }
 
-signals:
+Q_SIGNALS:
   /// After every change of the strings.
   void Changed();
 

@@ -207,7 +207,7 @@ TFont::TFont(QObject *Parent) : TPersistent(Parent) {}
 
 void TFont::SetColor(TColor Value) {
   FColor = Value;
-  emit Changed();  // the colour is not part of the Qt font, which stays valid
+  Q_EMIT Changed();  // the colour is not part of the Qt font, which stays valid
 }
 
 void TFont::SetHeight(int Value) {
@@ -248,7 +248,7 @@ void TFont::Assign(const QFont &Source) {
   if (Source.strikeOut()) FStyle |= fsStrikeOut;
   FHandle = Source;
   FHandleValid = true;
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 const QFont &TFont::Handle() const {
@@ -269,7 +269,7 @@ const QFont &TFont::Handle() const {
 
 void TFont::Change() {
   FHandleValid = false;
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 void TBrush::SetColor(TColor Value) {
@@ -280,7 +280,7 @@ void TBrush::SetColor(TColor Value) {
 void TPicture::SetData(const QByteArray &Value) {
   FData = Value;
   FImage = QImage::fromData(Value);
-  emit Changed();
+  Q_EMIT Changed();
 }
 
 QString WithoutMnemonics(const QString &Text) {

@@ -156,7 +156,7 @@ public:
   /// The Qt font this one draws with; old face names map to fonts the desktop has.
   const QFont &Handle() const;
 
-signals:
+Q_SIGNALS:
   /// After every change of the font.
   void Changed();
 
@@ -218,7 +218,7 @@ public:
   /// The image's height in pixels.
   int Height() const { return FImage.height(); }
 
-signals:
+Q_SIGNALS:
   /// After every change of the picture.
   void Changed();
 
