@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QStackedLayout>
 
 #include <algorithm>
 #include <array>
@@ -86,6 +87,8 @@ bool LayoutRoom::giveRoom(QLayout *layout) {
       fresh.push_back(i);
     }
   }
+  if (auto *stack = qobject_cast<QStackedLayout *>(layout))
+    for (int i : fresh) pages.insert(layout->itemAt(i)->widget(), {stack, QRect()});
   if (!box && !grid && !form) {
     const QMargins room = fresh.empty() ? QMargins() : fieldRoom(layout->itemAt(fresh.front())->widget()).Margins;
     return giveMarginRoom(layout, room) || changed;
@@ -111,6 +114,31 @@ bool LayoutRoom::giveRoom(QLayout *layout) {
     }
   }
   return changed || !fresh.empty();
+}
+
+void LayoutRoom::pageMoved(QWidget *field) {
+  const auto page = pages.constFind(field);
+  if (page == pages.cend() || field->geometry() == page->fitted || fitPending) return;
+  // Not while Qt delivers the move: a page shown for the first time gets its
+  // held-back events then, and a geometry set meanwhile would not be told.
+  fitPending = true;
+  QMetaObject::invokeMethod(panel, [this] { fitPages(); }, Qt::QueuedConnection);
+}
+
+void LayoutRoom::fitPages() {
+  fitPending = false;
+  for (auto page = pages.begin(); page != pages.end();) {
+    auto *field = const_cast<QWidget *>(page.key());
+    if (!panel->isLabelled(field) || !page->stack || page->stack->indexOf(field) < 0) {
+      page = pages.erase(page);
+      continue;
+    }
+    if (field->geometry() != page->fitted) {
+      page->fitted = field->geometry().marginsRemoved(fieldRoom(field).Margins);
+      field->setGeometry(page->fitted);
+    }
+    ++page;
+  }
 }
 
 bool LayoutRoom::giveMarginRoom(QLayout *layout, const QMargins &room) {

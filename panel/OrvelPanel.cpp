@@ -581,6 +581,7 @@ void OrvelPanelPrivate::childRemoved(QWidget *host, QObject *child) {
 }
 
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  room.pageMoved(child);
   if (child->parentWidget() != q) {
     if (q->isLabelled(child)) {
       repaintOn(child, bandAt(reachAt(child, old)));
@@ -653,4 +654,5 @@ void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   if (ours) labelsChangedSoon(false);
   ownLabels.remove(child);
   buddies.forget(child);
+  room.forget(child);
 }
