@@ -1,32 +1,62 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
 # SPDX-License-Identifier: BSD-3-Clause
-# Compares a built shared library's ABI with the baseline kept in abi/.
+# Compares a shared library's ABI with its baseline kept in abi/
+# (lib<name>.abi, named after the library).
 #   check.sh <library> <baseline.abi>
-# Passes when nothing changed but additions (new functions: refresh the
-# baseline to hold them to it too), and when the library's SONAME is no longer
-# the baseline's (an incompatible release, whose new baseline is written with
-# `cmake --build build --target abi_baseline`). Fails with abidiff's report on
-# any other change under the same SONAME: a changed function or variable, a
-# removed one, or a type whose size or layout changed (abidiff says "ABI
-# change" for these, as they break programs built against the baseline,
-# though it keeps "incompatible" for removed symbols).
-# What the library exports for its own use only is left out (internal.suppr).
+# The library is one build.sh made: built as the packages are, with debug
+# information that describes every exported function. Fails
+#  - when the library exports a function the baseline does not describe
+#    (new API: write the baselines anew with abi/update.sh to hold it too),
+#  - when the baseline leaves one of its own functions undescribed (it was
+#    written from another build),
+#  - on any change but additions under the same SONAME: a changed function
+#    or variable, a removed one, a type whose size or layout changed (abidiff
+#    says "ABI change" for these, as they break programs built against the
+#    baseline, though it keeps "incompatible" for removed symbols).
+# Passes when the SONAME is no longer the baseline's: an incompatible
+# release, whose baselines abi/update.sh writes anew.
+# What a library exports for its own use only is left out (internal.suppr,
+# when there is one).
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 LIBRARY=${1:?usage: check.sh <library> <baseline.abi>}
 BASELINE=${2:?usage: check.sh <library> <baseline.abi>}
+UPDATE="write the baselines anew with abi/update.sh (or the abi_baseline target) and commit them"
 
-command -v abidiff >/dev/null || { echo "SKIP: abidiff is missing (abigail-tools)"; exit 77; }
-[ -f "$BASELINE" ] || { echo "no ABI baseline at $BASELINE: write it with the abi_baseline target" >&2; exit 1; }
+for tool in abidw abidiff python3; do
+  command -v $tool >/dev/null || { echo "SKIP: $tool is missing (abigail-tools, python3)"; exit 77; }
+done
+[ -f "$BASELINE" ] || { echo "no ABI baseline at $BASELINE: $UPDATE" >&2; exit 1; }
 old=$(grep -o "soname='[^']*'" "$BASELINE" | head -n1 | cut -d"'" -f2)
 new=$(readelf -d "$LIBRARY" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 if [ "$old" != "$new" ]; then
-  echo "SONAME $old became $new: the ABI may change; write the new baseline with the abi_baseline target"
+  echo "SONAME $old became $new: the ABI may change; $UPDATE"
   exit 0
 fi
 
-report=$(abidiff --no-added-syms --suppressions "$HERE/internal.suppr" "$BASELINE" "$LIBRARY" 2>&1)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+abidw --no-corpus-path --no-comp-dir-path --short-locs --out-file "$WORK/new.abi" "$LIBRARY" \
+  || { echo "abidw could not read $LIBRARY" >&2; exit 1; }
+gaps=$(python3 "$HERE/undescribed.py" "$BASELINE" "$BASELINE")
+if [ -n "$gaps" ]; then
+  echo "$BASELINE leaves exported functions undescribed, compared by name alone:"
+  c++filt <<<"$gaps" | sed 's/^/  /'
+  echo "It was not written by abi/update.sh; $UPDATE"
+  exit 1
+fi
+missing=$(python3 "$HERE/undescribed.py" "$WORK/new.abi" "$BASELINE")
+if [ -n "$missing" ]; then
+  echo "$new exports functions that $BASELINE does not describe:"
+  c++filt <<<"$missing" | sed 's/^/  /'
+  echo "If they are new API, $UPDATE"
+  exit 1
+fi
+
+suppressions=()
+[ -f "$HERE/internal.suppr" ] && suppressions=(--suppressions "$HERE/internal.suppr")
+report=$(abidiff --no-added-syms "${suppressions[@]}" "$BASELINE" "$WORK/new.abi" 2>&1)
 rc=$?
 # abidiff's status is a bit set: 1 error, 2 usage error, 4 ABI change, 8 incompatible change.
 if [ $((rc & 3)) -ne 0 ]; then
@@ -38,7 +68,7 @@ if [ $((rc & 12)) -ne 0 ]; then
   echo "$new: incompatible ABI change against $BASELINE under the same SONAME:"
   printf '%s\n' "$report"
   echo "Keep the ABI (new state goes into a private part), or raise the major version (the SONAME);"
-  echo "for a change that no release has shipped yet, write the baseline anew: cmake --build build --target abi_baseline"
+  echo "for a change that no release has shipped yet, $UPDATE"
   exit 1
 fi
-echo "$new: ABI as in $BASELINE"
+echo "$new: ABI as in $BASELINE, every exported function described"

@@ -1,31 +1,56 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
 # SPDX-License-Identifier: BSD-3-Clause
-# Shows that the ABI check catches what it is there for: a data member added
-# to OrvelPanel (its size changes, though its one member is a private pointer)
-# in a library built as the project builds it, under the same SONAME.
-#   probe.sh <source dir> <build dir> <work dir> <baseline.abi> <toolkit library> <version> <soversion> <compiler>
+# Shows that the ABI check catches what it is there for: one change made in
+# a copy of the sources (one that breaks programs built against a library,
+# or new API), built as the packages are, then checked against the
+# library's baseline under the same SONAME. It must be refused, and the
+# report must name what changed.
+#   probe.sh <case> <source dir> <work dir> <compiler> [compiler launcher]
+# The cases: the files changed (found by name in the copy), the change (a sed
+# script applied to each), the library it breaks and what the report says.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-SOURCE=$1 BUILD=$2 WORK=$3 BASELINE=$4 PLATFORM=$5 VERSION=$6 SOVERSION=$7 CXX=$8
+CASE=$1 SOURCE=$2 WORK=$3 CXX=$4 LAUNCHER=${5:-}
+case $CASE in
+  added-member)  # OrvelPanel's one member is a private pointer; another one changes its size.
+    files=OrvelPanel.h library=liborvelpanel.so.1 expect="incompatible ABI change.*class OrvelPanel.*type size changed"
+    change='s|^  const std::unique_ptr<OrvelPanelPrivate> d;$|&\n  int AddedMember = 0;|' ;;
+  changed-return-type)  # Callers read 32 bits where 64 are returned.
+    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 expect="incompatible ABI change.*hintLabelWidth.*return type changed"
+    change='s|^\( *\)int \(OrvelPanel::\)\{0,1\}hintLabelWidth() const|\1qint64 \2hintLabelWidth() const|' ;;
+  added-toolkit-member)  # TEdit's inline readers compile its members' offsets into programs.
+    files=StdCtrls.h library=liborvelplatform.so.1 expect="incompatible ABI change.*class TEdit.*data member insertion.*FMaxLength' offset changed"
+    change='/^class ORVEL_PLATFORM_EXPORT TEdit /,/^};/s|^  TBorderStyle FBorderStyle = bsSingle;$|&\n  int AddedMember = 0;|' ;;
+  added-function)  # New API the baseline does not hold yet.
+    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 expect="does not describe:.*OrvelPanel::addedFunction() const"
+    change='s|^  int hintLabelWidth() const;$|&\n  int addedFunction() const;|; s|^int OrvelPanel::hintLabelWidth() const.*$|&\nint OrvelPanel::addedFunction() const { return 0; }|' ;;
+  *) echo "no probe $CASE" >&2; exit 2 ;;
+esac
 command -v abidiff >/dev/null || { echo "SKIP: abidiff is missing (abigail-tools)"; exit 77; }
 
 rm -rf "$WORK"
-mkdir -p "$WORK"
-cp -r "$SOURCE/panel" "$WORK/panel"
-sed -i 's|^  const std::unique_ptr<OrvelPanelPrivate> d;$|&\n  int AddedMember = 0;|' "$WORK/panel/OrvelPanel.h"
-grep -q 'int AddedMember' "$WORK/panel/OrvelPanel.h" || { echo "could not add a member to OrvelPanel.h" >&2; exit 1; }
+mkdir -p "$WORK/source"
+tar -C "$SOURCE" --exclude='./build*' --exclude='./obj-*' --exclude=./.git -cf - . | tar -C "$WORK/source" -xf -
+for name in $files; do
+  file=$(find "$WORK/source" -name "$name" -not -path '*/tests/*' | head -n 1)
+  [ -n "$file" ] || { echo "no $name in $SOURCE" >&2; exit 1; }
+  cp "$file" "$WORK/before"
+  sed -i "$change" "$file"
+  cmp -s "$file" "$WORK/before" && { echo "the change '$change' did not apply to $name" >&2; exit 1; }
+  diff -u "$WORK/before" "$file" | tail -n +3
+done
 
-cmake -S "$HERE/probe" -B "$WORK/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$CXX" \
-  -DPANEL_DIR="$WORK/panel" -DBUILD_DIR="$BUILD" -DSOURCE_DIR="$SOURCE" -DPLATFORM_LIBRARY="$PLATFORM" \
-  -DVERSION="$VERSION" -DSOVERSION="$SOVERSION" >"$WORK/configure.log" 2>&1 || { cat "$WORK/configure.log"; exit 1; }
-cmake --build "$WORK/build" >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log"; exit 1; }
-
-out=$(bash "$HERE/check.sh" "$WORK/build/liborvelpanel.so.$SOVERSION" "$BASELINE")
+libraries=$(bash "$HERE/build.sh" "$WORK/source" "$WORK/build" "$CXX" "$LAUNCHER") || exit 1
+built=$(grep "/$library\$" <<<"$libraries")
+[ -n "$built" ] || { echo "the build made no $library: $libraries" >&2; exit 1; }
+out=$(bash "$HERE/check.sh" "$built" "$HERE/${library%%.so*}.abi")
 rc=$?
 printf '%s\n' "$out"
-if [ $rc -ne 1 ] || ! grep -q "incompatible ABI change" <<<"$out" || ! grep -q "OrvelPanel" <<<"$out"; then
-  echo "the ABI check did not report the member added to OrvelPanel as incompatible (status $rc)" >&2
+# The report's lines for one change run from the class or function it names
+# to what changed in it.
+if [ $rc -ne 1 ] || ! tr '\n' ' ' <<<"$out" | grep -q "$expect"; then
+  echo "the ABI check did not refuse the change to $files, saying '$expect' (status $rc)" >&2
   exit 1
 fi
-echo "the ABI check refuses a member added to OrvelPanel under the same SONAME"
+echo "the ABI check refuses the change to $files ($CASE) under the same SONAME"

@@ -4,6 +4,7 @@
 #include "LabelAccessible.h"
 
 #include "OrvelPanel.h"
+#include "PanelReach.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -32,8 +33,12 @@ QHash<const QWidget *, LabelObjects *> &tables() {
   return byPanel;
 }
 
+// The table of the panel that labels field: its parent's, or that of the
+// panel whose container it lies in.
 LabelObjects *tableOfParent(const QWidget *field) {
-  return field ? LabelObjects::of(field->parentWidget()) : nullptr;
+  const QWidget *panel =
+      field ? ReachingPanel(field, [](const QWidget *parent) { return tables().contains(parent); }) : nullptr;
+  return LabelObjects::of(panel);
 }
 
 // The role Qt gives the common kinds of field.

@@ -3,6 +3,8 @@
 
 #include "LabelBuddies.h"
 
+#include "PanelReach.h"
+
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -80,7 +82,7 @@ QSet<const QWidget *> LabelBuddies::recheck() {
   QSet<const QWidget *> found;
   for (const QPointer<const QLabel> &label : labels) {
     const QWidget *buddy = label ? label->buddy() : nullptr;
-    if (!buddy || buddy->parentWidget() != panel) continue;
+    if (!buddy || !InReach(panel, buddy)) continue;
     found.insert(buddy);
     if (holding.contains(label)) continue;
     holding.insert(label);

@@ -4,6 +4,7 @@
 #include "LabelNames.h"
 
 #include "OrvelPanel.h"
+#include "PanelReach.h"
 
 #include "LabelEngine.h"
 
@@ -23,8 +24,7 @@ void LabelNames::childChanged(QWidget *child) {
 }
 
 void LabelNames::allChanged() {
-  for (QObject *object : panel->children())
-    if (object->isWidgetType()) childChanged(static_cast<QWidget *>(object));
+  ForEachInReach(panel, [this](QWidget *widget) { childChanged(widget); });
 }
 
 void LabelNames::forget(const QWidget *child) {

@@ -4,6 +4,7 @@
 #include "LabelSizes.h"
 
 #include "OrvelPanel.h"
+#include "PanelReach.h"
 
 OrvelEngine::TextPainter &LabelSizes::painter() const {
   if (!text) text = std::make_unique<OrvelEngine::TextPainter>();
@@ -20,8 +21,7 @@ std::optional<QSize> LabelSizes::largest(const OrvelEngine::TextOptions &options
     extents.Clear();
     measuredFont = panel->font();
     valid = true;
-    for (const QObject *object : panel->children())
-      if (object->isWidgetType()) measure(static_cast<const QWidget *>(object), options);
+    ForEachInReach(panel, [&](const QWidget *widget) { measure(widget, options); });
   }
   return extents.Largest();
 }

@@ -4,6 +4,7 @@
 #include "LayoutRoom.h"
 
 #include "OrvelPanel.h"
+#include "PanelReach.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -40,19 +41,32 @@ TFieldRoom LayoutRoom::RoomOf(const QWidget *field) const {
 }
 
 void LayoutRoom::update() {
-  if (wrapFields()) invalidateAll(panel->layout());
+  if (wrapFields()) invalidateLayouts();
 }
 
 void LayoutRoom::changed() {
   wrapFields();
-  if (QLayout *layout = panel->layout()) invalidateAll(layout);
+  invalidateLayouts();
   panel->updateGeometry();
+}
+
+template <class TVisit>
+void LayoutRoom::forEachLayout(TVisit &&visit) {
+  if (QLayout *layout = panel->layout()) visit(layout);
+  ForEachInReach(panel, [&](QWidget *widget) {
+    if (QLayout *layout = widget->layout(); layout && IsLabelContainer(widget)) visit(layout);
+  });
+}
+
+void LayoutRoom::invalidateLayouts() {
+  forEachLayout([](QLayout *layout) { invalidateAll(layout); });
 }
 
 bool LayoutRoom::wrapFields() {
   std::erase_if(marginRooms, [](const MarginRoom &room) { return !room.layout; });
-  QLayout *layout = panel->layout();
-  return layout && giveRoom(layout);
+  bool changed = false;
+  forEachLayout([&](QLayout *layout) { changed = giveRoom(layout) || changed; });
+  return changed;
 }
 
 bool LayoutRoom::giveRoom(QLayout *layout) {

@@ -16,9 +16,10 @@
 class OrvelPanel;
 class QLayout;
 
-// Puts each labelled field in the panel's layout and the ones inside it into
-// a room item (see TRoomItem). Layouts whose items cannot be replaced (a stack
-// of pages, the program's own kinds) get the room in their margins instead:
+// Puts each labelled field in the panel's layout, the ones inside it and
+// those of the containers in the panel's reach into a room item (see
+// TRoomItem). Layouts whose items cannot be replaced (a stack of pages, the
+// program's own kinds) get the room in their margins instead:
 // each side holds what the program set on it plus the room, and a side found
 // different from what was applied last is the program's new value.
 class LayoutRoom final : public TRoomSource {
@@ -38,6 +39,11 @@ public:
   void changed();
 
 private:
+  // Calls visit(layout) for the panel's layout and those of the containers
+  // in its reach (the layouts inside them are reached through these).
+  template <class TVisit>
+  void forEachLayout(TVisit &&visit);
+  void invalidateLayouts();
   // Puts the labelled fields not yet given room into room items; true when
   // it changed any item or margin.
   bool wrapFields();

@@ -9,6 +9,7 @@
 #include "LabelNames.h"
 #include "LabelSizes.h"
 #include "LayoutRoom.h"
+#include "PanelReach.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -111,6 +112,13 @@ public:
   QRect reachAt(const QWidget *child, const QRect &geometry) const;
   // The band of a child at geometry needs painting again.
   void repaintBand(const QWidget *child, const QRect &geometry);
+  // Asks child's parent, on which its label lies, to paint band again.
+  void repaintOn(const QWidget *child, const QRect &band);
+  // Draws on host the labels of the children visit gives it, over region:
+  // visit(reach, draw) calls draw(child) for each child whose band may meet
+  // region, with reach how far a band may lie from its child.
+  template <class TVisit>
+  void paintLabels(QWidget *host, const QRegion &region, TVisit &&visit);
   // The room a labelled field needs around it for its band (none when the
   // band is turned inside out).
   TFieldRoom fieldRoom(const QWidget *child) const;
@@ -142,7 +150,16 @@ public:
   // went), asking only the QLabels of the window.
   void recheckBuddies();
 
-  // What the panel does as its children change, one handler per kind.
+  // Follows widget, and every widget in its reach when it is a container.
+  void adopt(QWidget *widget);
+  // A container in the panel's reach, and what it holds, left the reach or
+  // came back into it (hidden, shown, taken off the panel).
+  void containerChanged(QWidget *container, bool stays);
+
+  // What the panel does as the widgets in its reach change, one handler per kind.
+  void childAdded(QWidget *child);
+  void childRemoved(QWidget *host, QObject *child);
+  void containerPainted(QWidget *container, QPaintEvent *event);
   void childMoved(QWidget *child, const QRect &old);
   void ownLabelChanged(QWidget *child);
   void labelTextChanged(QWidget *child);
@@ -180,8 +197,7 @@ bool OrvelPanel::hintAsLabel() const { return d->hintAsLabel; }
 
 void OrvelPanel::setHintAsLabel(bool on) {
   if (!store(d->hintAsLabel, on)) return;
-  for (QObject *object : children())
-    if (object->isWidgetType()) d->childLabelChanged(static_cast<QWidget *>(object));
+  ForEachInReach(this, [this](QWidget *child) { d->childLabelChanged(child); });
   d->labelsChanged();
   Q_EMIT hintAsLabelChanged(on);
 }
@@ -249,12 +265,15 @@ QString OrvelPanel::labelText(const QWidget *child) const {
 }
 
 bool OrvelPanel::isLabelled(const QWidget *child) const {
-  return d->hintAsLabel && child && child->parentWidget() == this && !child->isWindow() &&
+  return d->hintAsLabel && child && (child->parentWidget() == this ? !child->isWindow() : InReach(this, child)) &&
          child->isVisibleTo(this) && !d->buddies.isBuddy(child) && !labelText(child).isEmpty();
 }
 
 QRect OrvelPanel::labelRect(const QWidget *child) const {
-  return isLabelled(child) ? d->bandAt(d->reachAt(child, child->geometry())) : QRect();
+  if (!isLabelled(child)) return QRect();
+  const QRect band = d->bandAt(d->reachAt(child, child->geometry()));
+  const QWidget *host = child->parentWidget();
+  return host == this ? band : band.translated(host->mapTo(this, QPoint(0, 0)));
 }
 
 QSize OrvelPanel::sizeHint() const {
@@ -304,23 +323,9 @@ void OrvelPanel::childEvent(QChildEvent *event) {
   QObject *child = event->child();
   if (child->isWidgetType()) {
     switch (event->type()) {
-      case QEvent::ChildAdded:
-        child->installEventFilter(this);
-        d->repaints.Bands().Set(child, static_cast<QWidget *>(child)->geometry());
-        if (child->property(labelProperty).isValid()) d->ownLabels.insert(child);
-        break;
+      case QEvent::ChildAdded: d->childAdded(static_cast<QWidget *>(child)); break;
       case QEvent::ChildPolished: d->names.childChanged(static_cast<QWidget *>(child)); break;
-      // A child being freed is no widget any more by now: its band was
-      // repainted when it was destroyed, and its name dealt with then or by
-      // its parent change, which the filter sees first.
-      case QEvent::ChildRemoved: {
-        const auto *widget = static_cast<QWidget *>(child);
-        if (isLabelled(widget)) d->repaints.Band(this, labelRect(widget));
-        d->repaints.Bands().Remove(child);
-        d->sizes.remove(child);
-        d->labelsChangedSoon(false);
-        break;
-      }
+      case QEvent::ChildRemoved: d->childRemoved(this, child); break;
       default: break;
     }
   }
@@ -330,7 +335,28 @@ void OrvelPanel::childEvent(QChildEvent *event) {
 bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   if (!watched->isWidgetType()) return QFrame::eventFilter(watched, event);
   auto *child = static_cast<QWidget *>(watched);
-  const bool ours = child->parentWidget() == this;
+  const bool ours = child->parentWidget() == this || InReach(this, child);
+  // A container in the panel's reach: what it holds and its own paint.
+  if (ours && IsLabelContainer(child)) {
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+        if (QObject *added = static_cast<QChildEvent *>(event)->child(); added->isWidgetType())
+          d->childAdded(static_cast<QWidget *>(added));
+        break;
+      case QEvent::ChildRemoved: d->childRemoved(child, static_cast<QChildEvent *>(event)->child()); break;
+      case QEvent::ChildPolished: d->names.childChanged(static_cast<QWidget *>(static_cast<QChildEvent *>(event)->child())); break;
+      case QEvent::Paint:
+        if (!d->hintAsLabel) break;
+        d->containerPainted(child, static_cast<QPaintEvent *>(event));
+        return true;
+      // Its layout has already acted on this request, as the panel's has.
+      case QEvent::LayoutRequest:
+        d->followLabels();
+        d->room.update();
+        break;
+      default: break;
+    }
+  }
   switch (event->type()) {
     case QEvent::Move:
       if (ours) d->childMoved(child, QRect(static_cast<QMoveEvent *>(event)->oldPos(), child->size()));
@@ -366,17 +392,6 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   d->repaints.Painted();
   QFrame::paintEvent(event);
   if (!d->hintAsLabel) return;
-  TextPainter &text = d->sizes.painter();
-  QPainter painter(this);
-  text.begin(&painter, event->region());
-  const QPalette &colors = palette();
-  const EdgeColors &edges = edgeColors(colors);
-  // No band is filled: the labels lie on the panel's own background, whatever
-  // draws it (a style sheet, a tab page, the parent).
-  const Style drawn = d->drawnStyle();
-  LabelPass labels(text, drawn, {opaque(colors.color(foregroundRole())), opaque(edges.light), opaque(edges.shade), std::nullopt});
-  const TextOptions options = d->textOptions();
-  labels.setTextOptions(options);
   TBandIndex &bands = d->repaints.Bands();
   // A hidden panel's children move without telling it (Qt holds their move
   // events back until they show): a render of it reads where they are now.
@@ -384,17 +399,44 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
   if (bands.Refill())
     for (const QObject *object : children())
       if (object->isWidgetType()) bands.Set(object, static_cast<const QWidget *>(object)->geometry());
+  d->paintLabels(this, event->region(), [&](int reach, auto &&draw) {
+    for (const QObject *object : bands.Meeting(event->region(), reach)) draw(static_cast<const QWidget *>(object));
+  });
+}
+
+template <class TVisit>
+void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit &&visit) {
+  TextPainter &text = sizes.painter();
+  QPainter painter(host);
+  text.begin(&painter, region);
+  const QPalette &colors = host->palette();
+  const EdgeColors &edges = edgeColors(colors);
+  // No band is filled: the labels lie on their parent's own background,
+  // whatever draws it (a style sheet, a tab page, a group box).
+  const Style drawn = drawnStyle();
+  LabelPass labels(text, drawn,
+                   {opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade), std::nullopt});
+  const TextOptions options = textOptions();
+  labels.setTextOptions(options);
   // A band reaches past its child as far as the largest label needs.
-  const std::optional<QSize> largest = d->sizes.largest(options);
-  const int reach = bandReach(drawn) + (largest ? (d->beside() ? largest->height() : largest->width()) : 0);
-  for (const QObject *object : bands.Meeting(event->region(), reach)) {
-    const auto *child = static_cast<const QWidget *>(object);
-    if (!isLabelled(child)) continue;
-    const QRect r = d->reachAt(child, child->geometry());
-    if (!labels.shows(r.x(), r.y(), r.width(), r.height())) continue;
-    labels.label(r.x(), r.y(), r.width(), r.height(), labelText(child));
-  }
+  const std::optional<QSize> largest = sizes.largest(options);
+  const int reach = bandReach(drawn) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
+  visit(reach, [&](const QWidget *child) {
+    if (!q->isLabelled(child)) return;
+    const QRect r = reachAt(child, child->geometry());
+    if (labels.shows(r.x(), r.y(), r.width(), r.height()))
+      labels.label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
+  });
   text.end();
+}
+
+// The container paints itself first, then its children's labels over it.
+void OrvelPanelPrivate::containerPainted(QWidget *container, QPaintEvent *event) {
+  static_cast<QObject *>(container)->event(event);
+  paintLabels(container, event->region(), [container](int, auto &&draw) {
+    for (const QObject *object : container->children())
+      if (object->isWidgetType()) draw(static_cast<const QWidget *>(object));
+  });
 }
 
 Style OrvelPanelPrivate::drawnStyle() const {
@@ -419,7 +461,15 @@ QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) co
 // where it is now. A band that stayed put (a width change beside the child)
 // is drawn as it was.
 void OrvelPanelPrivate::repaintBand(const QWidget *child, const QRect &geometry) {
-  if (hintAsLabel) repaints.Band(q, bandAt(reachAt(child, geometry)));
+  if (hintAsLabel) repaintOn(child, bandAt(reachAt(child, geometry)));
+}
+
+void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
+  QWidget *host = child->parentWidget();
+  if (host == q)
+    repaints.Band(q, band);
+  else if (host && !band.isEmpty())
+    host->update(band);
 }
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
@@ -490,7 +540,7 @@ void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
   // the largest label to know how far bands reach past their children).
   bool roomMoved = true;
   if (sizes.known()) {
-    const bool shownChanged = child->parentWidget() == q ? sizes.measure(child, textOptions()) : sizes.remove(child);
+    const bool shownChanged = InReach(q, child) ? sizes.measure(child, textOptions()) : sizes.remove(child);
     if (autoWidth) roomMoved = shownChanged;
   }
   names.childChanged(child);
@@ -505,9 +555,49 @@ void OrvelPanelPrivate::recheckBuddies() {
   labelsChanged();
 }
 
+void OrvelPanelPrivate::adopt(QWidget *widget) {
+  widget->installEventFilter(q);
+  if (widget->property(labelProperty).isValid()) ownLabels.insert(widget);
+  if (IsLabelContainer(widget)) ForEachInReach(widget, [this](QWidget *inner) { adopt(inner); });
+}
+
+void OrvelPanelPrivate::containerChanged(QWidget *container, bool stays) {
+  ForEachInReach(container, [this, stays](QWidget *inner) {
+    childLabelChanged(inner);
+    if (stays) return;
+    names.forget(inner);
+    inner->removeEventFilter(q);
+  });
+  labelsChangedSoon(true);
+  container->update();
+}
+
+void OrvelPanelPrivate::childAdded(QWidget *child) {
+  if (child->parentWidget() == q) repaints.Bands().Set(child, child->geometry());
+  adopt(child);
+}
+
+// A child being freed is no widget any more by now: its band was repainted
+// when it was destroyed, and its name dealt with then or by its parent
+// change, which the filter sees first.
+void OrvelPanelPrivate::childRemoved(QWidget *host, QObject *child) {
+  if (child->isWidgetType() && q->isLabelled(static_cast<QWidget *>(child)))
+    repaintBand(static_cast<QWidget *>(child), static_cast<QWidget *>(child)->geometry());
+  if (host == q) repaints.Bands().Remove(child);
+  sizes.remove(child);
+  labelsChangedSoon(false);
+}
+
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  if (child->parentWidget() != q) {
+    if (q->isLabelled(child)) {
+      repaintOn(child, bandAt(reachAt(child, old)));
+      repaintBand(child, child->geometry());
+    }
+    return;
+  }
   repaints.Bands().Set(child, child->geometry());
-  if (q->isLabelled(child)) repaints.Moved(q, bandAt(reachAt(child, old)), q->labelRect(child));
+  if (q->isLabelled(child)) repaints.Moved(q, bandAt(reachAt(child, old)), bandAt(reachAt(child, child->geometry())));
 }
 
 void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
@@ -521,9 +611,9 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
   // The old text's band, which may have reached further than the new one's.
   if (const std::optional<QSize> before = sizes.kept(child); before && hintAsLabel)
-    repaints.Band(q, bandAt(grownAcross(child->geometry(), beside(), *before)));
+    repaintOn(child, bandAt(grownAcross(child->geometry(), beside(), *before)));
   sizes.textChanged(child);
-  if (child->parentWidget() != q) return;
+  if (!InReach(q, child)) return;
   // A taller or wider text needs a taller or wider place.
   labelsChangedSoon(true);
   childShownChanged(child);
@@ -532,6 +622,7 @@ void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
 void OrvelPanelPrivate::childShownChanged(QWidget *child) {
   childLabelChanged(child);
   repaintBand(child, child->geometry());
+  if (IsLabelContainer(child)) containerChanged(child, true);
 }
 
 // A label cut short shows whole in the pop-up; one that shows whole already
@@ -549,14 +640,19 @@ bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
 
 void OrvelPanelPrivate::childParentChanged(QWidget *child) {
   childLabelChanged(child);  // a child taken off the panel loses the name and the mnemonic it gave
-  if (child->parentWidget() == q) return repaintBand(child, child->geometry());
-  names.forget(child);
-  child->removeEventFilter(q);
-  repaints.Bands().Remove(child);
+  const bool stays = InReach(q, child);
+  if (child->parentWidget() != q) repaints.Bands().Remove(child);
+  if (stays) {
+    repaintBand(child, child->geometry());
+  } else {
+    names.forget(child);
+    child->removeEventFilter(q);
+  }
+  if (IsLabelContainer(child)) containerChanged(child, stays);
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
-  const bool ours = child->parentWidget() == q;
+  const bool ours = InReach(q, child);
   repaints.Bands().Remove(child);
   names.forget(child);
   if (ours && q->isLabelled(child)) repaintBand(child, child->geometry());

@@ -38,6 +38,11 @@ class OrvelPanelPrivate;
  * name, so a check box lines up with the fields and keeps its own text as
  * its name. An empty \c hintLabel leaves the field unlabelled.
  *
+ * Fields inside group boxes and plain container widgets (QWidget, QFrame),
+ * nested to any depth, are labelled as the panel's own children are: the
+ * label is drawn over the container, and the container's layout gives it
+ * room. A panel inside a panel labels its own fields.
+ *
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.
  *
@@ -167,8 +172,9 @@ public:
   /// property when set, else its tool tip unless it shows its own text),
   /// whether or not it is labelled now.
   QString labelText(const QWidget *child) const;
-  /// Whether \a child is labelled now: a shown direct child widget with a
-  /// label text, while hintAsLabel is on.
+  /// Whether \a child is labelled now: a shown widget in the panel's reach
+  /// (a child of the panel, or of a group box or plain container widget in
+  /// its reach) with a label text, while hintAsLabel is on.
   bool isLabelled(const QWidget *child) const;
   /// The label band of \a child, in the panel's coordinates, while the child
   /// is labelled; an empty rectangle otherwise, or when the band is empty.

@@ -382,7 +382,9 @@ TWinControl::~TWinControl() {
   // The widget goes first and Qt frees the children's widgets with it in one
   // pass; freeing them one by one from the end would make Qt search its child
   // list for each. Then the child controls, while this control is still whole;
-  // each takes itself off the lists, which it finds at their ends.
+  // each takes itself off the lists, which it finds at their ends, and those
+  // this control owns (a form's, or a panel's own) are off Qt's list already.
+  ReleaseOwnedObjects();
   if (QWidget *Widget = Handle()) {
     Unlink();
     FHandle = nullptr;

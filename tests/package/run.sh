@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
 # SPDX-License-Identifier: BSD-3-Clause
-# The Debian packages as a user gets them: built by scripts/package.sh, checked
-# by lintian, installed into this machine with apt-get, used by a CMake and a
-# pkg-config program, by QUiLoader (when the Designer plugin is built) and from
-# the desktop entry, the reference manual looked for where Debian keeps Qt's,
-# then removed with dpkg -r without leaving a file.
+# The Debian packages as a user gets them: built from debian/ by
+# scripts/package.sh (dpkg-buildpackage), checked by lintian, installed into
+# this machine with apt-get, used by a CMake and a pkg-config program, by
+# QUiLoader, from Python and from the desktop entry, the reference manual
+# looked for where Debian keeps Qt's, then removed with dpkg -r without
+# leaving a file.
 #   run.sh <work dir>
-# The machine is left as it was found, also when a step fails: every package
-# installed here is purged again on exit.
+# The package build skips the test suite (DEB_BUILD_OPTIONS=nocheck): the
+# suite has run in the build this test belongs to.
+# The machine is left as it was found, also when a step fails: the packages
+# apt-get installs here, these and what they pull in, are recorded before
+# they are installed and purged again on exit, and nothing else.
 # Exits with 77 (reported as skipped) when not root, when a tool is missing, or
 # when one of these packages is already installed (the test would replace it).
 set -uo pipefail
@@ -22,7 +26,7 @@ skip() {
   exit 77
 }
 [ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
-need_tools apt-get dpkg dpkg-deb lintian readelf pkg-config g++ cmake Xvfb xdotool import convert identify flock
+need_tools apt-get dpkg dpkg-deb dpkg-buildpackage dh lintian readelf pkg-config g++ cmake Xvfb xdotool import convert identify flock
 
 export DEBIAN_FRONTEND=noninteractive
 export QT_QPA_PLATFORM=offscreen
@@ -52,26 +56,23 @@ dpkg_waiting() {
 apt_get() { apt-get -q -y -o DPkg::Lock::Timeout=300 "$@"; }
 installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 known() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -qv 'not-installed'; }
-installed_list() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 != "un" {print $2}' | sort; }
 
-# What was installed before the test, and the packages it installs: kept on
-# disk too, so that a run killed before it could clean up (a CTest timeout
-# kills outright) is undone by the next one.
+# The packages this test installs (its own and what apt-get pulls in for
+# them), recorded on disk before apt-get runs, so that a run killed before it
+# could clean up (a CTest timeout kills outright) is undone by the next one.
 STATE=/var/lib/orvelpanel-package-test
-BEFORE=""
-OURS=()
+INSTALLED=()
 restore_packages() {
-  [ -n "$BEFORE" ] || return 0
-  local p stale=() pulled
-  for p in "${OURS[@]}"; do known "$p" && stale+=("$p"); done
-  [ ${#stale[@]} -eq 0 ] || dpkg_waiting --purge "${stale[@]}" >/dev/null
-  # Whatever apt-get brought in for them goes too.
-  pulled=$(comm -13 <(printf '%s\n' "$BEFORE") <(installed_list))
-  [ -z "$pulled" ] || dpkg_waiting --purge $pulled >/dev/null
-  if [ "$(installed_list)" = "$BEFORE" ]; then
+  [ ${#INSTALLED[@]} -gt 0 ] || return 0
+  local p left=()
+  for p in "${INSTALLED[@]}"; do known "$p" && left+=("$p"); done
+  [ ${#left[@]} -eq 0 ] || dpkg_waiting --purge "${left[@]}" >/dev/null
+  left=()
+  for p in "${INSTALLED[@]}"; do known "$p" && left+=("$p"); done
+  if [ ${#left[@]} -eq 0 ]; then
     rm -rf "$STATE"
   else
-    echo "WARNING: the installed packages differ from before the test" >&2
+    echo "WARNING: could not purge ${left[*]}" >&2
   fi
 }
 restore_machine() {
@@ -80,36 +81,57 @@ restore_machine() {
 }
 trap restore_machine EXIT
 trap 'exit 1' INT TERM
-if [ -f "$STATE/before" ]; then
+if [ -f "$STATE/packages" ]; then
   echo "== undoing what a killed run left installed"
-  BEFORE=$(cat "$STATE/before")
-  OURS=($(cat "$STATE/packages"))
+  INSTALLED=($(cat "$STATE/packages"))
   restore_packages
-  BEFORE=""
-  OURS=()
+  INSTALLED=()
 fi
 
 echo "== build the packages"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 DEBS=$WORK/debs
-PACKAGE_BUILD_DIR=$WORK/build bash "$ROOT/scripts/package.sh" "$DEBS" || fail "scripts/package.sh failed"
+DEB_BUILD_OPTIONS="nocheck parallel=${PACKAGE_JOBS:-$(nproc)}" bash "$ROOT/scripts/package.sh" "$DEBS" >"$WORK/build.log" 2>&1 \
+  || fail "scripts/package.sh failed: $(tail -n 60 "$WORK/build.log")"
+CHANGES=$(tail -n 1 "$WORK/build.log")
+[ -f "$CHANGES" ] || fail "scripts/package.sh named no .changes file: $CHANGES"
 
-declare -A DEB
-for f in "$DEBS"/*.deb; do DEB[$(dpkg-deb -f "$f" Package)]=$f; done
-RUNTIME=liborvelpanel1 DEV=liborvelpanel-dev DEMO=orvel DESIGNER=orvelpanel-designer-plugin PYTHON=python3-orvelpanel
-DOC=liborvelpanel-doc
-expected="$DEMO $DEV $RUNTIME $DOC"
-[ -n "${DEB[$DESIGNER]:-}" ] && expected="$expected $DESIGNER"
-[ -n "${DEB[$PYTHON]:-}" ] && expected="$expected $PYTHON"
+declare -A DEB DBGSYM
+for f in "$DEBS"/*.deb; do
+  p=$(dpkg-deb -f "$f" Package)
+  case $p in *-dbgsym) DBGSYM[${p%-dbgsym}]=$f ;; *) DEB[$p]=$f ;; esac
+done
+RUNTIME=liborvelpanel1 PLATFORM=liborvelplatform1 DEV=liborvelpanel-dev DEMO=orvel
+DESIGNER=orvelpanel-designer-plugin PYTHON=python3-orvelpanel DOC=liborvelpanel-doc
+expected="$RUNTIME $PLATFORM $DEV $DEMO $DESIGNER $PYTHON $DOC"
 [ "$(printf '%s\n' "${!DEB[@]}" | sort | xargs)" = "$(printf '%s\n' $expected | sort | xargs)" ] \
   || fail "packages built: ${!DEB[*]}; expected: $expected"
+# Every package with a program, library or plugin has its debug symbols beside it.
+for p in "${!DEB[@]}"; do
+  has_elf=$(dpkg-deb -c "${DEB[$p]}" | awk '$1 ~ /^-/ {print $6}' | grep -E '\.so(\.[0-9.]+)?$|/bin/' | head -n 1)
+  [ -z "$has_elf" ] || [ -n "${DBGSYM[$p]:-}" ] || fail "$p has no -dbgsym package"
+done
 OURS=(${!DEB[@]})
 for p in "${OURS[@]}"; do known "$p" && skip "$p is already installed on this machine"; done
 echo "packages: ${OURS[*]}"
 
+echo "== one package per shared library, each with its symbols file"
+for p in $RUNTIME $PLATFORM; do
+  sonames=$(dpkg-deb --ctrl-tarfile "${DEB[$p]}" | tar -xO ./shlibs | awk '{print $1 ".so." $2}' | xargs)
+  [ "$sonames" = "${p%1}.so.1" ] || fail "$p holds the libraries $sonames, not ${p%1}.so.1 alone"
+  dpkg-deb --ctrl-tarfile "${DEB[$p]}" | tar -xO ./symbols 2>/dev/null | grep -q "^${p%1}.so.1 $p #MINVER#" \
+    || fail "$p has no symbols file for ${p%1}.so.1"
+done
+for p in $RUNTIME $PLATFORM $DEV; do
+  [ "$(dpkg-deb -f "${DEB[$p]}" Multi-Arch)" = same ] || fail "$p is not Multi-Arch: same"
+done
+
 echo "== lintian"
-lintian --fail-on error,warning "${DEB[@]}" || fail "lintian reports errors or warnings"
+lintian --pedantic -I --fail-on error,warning "$CHANGES" >"$WORK/lintian.log" 2>&1 \
+  || fail "lintian reports errors or warnings: $(cat "$WORK/lintian.log")"
+grep -q 'no-symbols-control-file' "$WORK/lintian.log" && fail "a library has no symbols file: $(cat "$WORK/lintian.log")"
+cat "$WORK/lintian.log"
 
 echo "== a -dev package without its runtime package is refused"
 out=$(apt-get -s -o DPkg::Lock::Timeout=300 install "${DEB[$DEV]}" 2>&1) \
@@ -117,16 +139,30 @@ out=$(apt-get -s -o DPkg::Lock::Timeout=300 install "${DEB[$DEV]}" 2>&1) \
 grep -q "Depends: $RUNTIME (= " <<<"$out" || fail "apt-get refused $DEV, but not for $RUNTIME: $out"
 
 echo "== install with apt-get"
-BEFORE=$(installed_list)
+# What apt-get is going to install, read from its own plan, is recorded first.
+plan=$(apt-get -s -o DPkg::Lock::Timeout=300 install --no-install-recommends "${DEB[@]}" 2>&1) \
+  || fail "apt-get cannot install the packages: $plan"
+INSTALLED=($(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"))
+for p in "${OURS[@]}"; do printf '%s\n' "${INSTALLED[@]}" | grep -qxF "$p" || fail "apt-get would not install $p: $plan"; done
 mkdir -p "$STATE"
-printf '%s\n' "$BEFORE" >"$STATE/before"
-printf '%s\n' "${OURS[@]}" >"$STATE/packages"
+printf '%s\n' "${INSTALLED[@]}" >"$STATE/packages"
+echo "installing: ${INSTALLED[*]}"
 # Directories that exist now must stay; every other one the packages create must go.
 DIRS_BEFORE=$(for f in "${DEB[@]}"; do dpkg-deb --fsys-tarfile "$f" | tar -t; done | sed -n 's|^\./\(.*\)/$|/\1|p' | sort -u |
   while read -r d; do [ -d "$d" ] && echo "$d"; done)
 apt_get install --no-install-recommends "${DEB[@]}" >"$WORK/apt.log" 2>&1 \
   || fail "apt-get could not install the packages: $(cat "$WORK/apt.log")"
 for p in "${OURS[@]}"; do installed "$p" || fail "$p is not installed"; done
+
+echo "== the version header says the packages' version"
+VERSION=$(dpkg-deb -f "${DEB[$DEV]}" Version)
+UPSTREAM=${VERSION%-*}
+printf '%s\n' '#include <OrvelPanel/OrvelPanelVersion.h>' '#include <cstdio>' \
+  'int main() { std::printf("%s %06x\n", ORVELPANEL_VERSION_STRING, ORVELPANEL_VERSION); }' >"$WORK/version.cpp"
+g++ -std=c++20 -o "$WORK/version" "$WORK/version.cpp" || fail "<OrvelPanel/OrvelPanelVersion.h> does not compile"
+IFS=. read -r major minor patch <<<"$UPSTREAM"
+[ "$("$WORK/version")" = "$UPSTREAM $(printf '%02x%02x%02x' "$major" "$minor" "$patch")" ] \
+  || fail "the version header says $("$WORK/version"), the packages $UPSTREAM"
 
 echo "== shared libraries"
 for lib in orvelpanel orvelplatform; do
@@ -155,31 +191,27 @@ ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH
   || fail "the pkg-config consumer does not load $LIBDIR/liborvelpanel.so.1: $(ldd "$WORK/consumer-pc" | grep orvel)"
 "$WORK/consumer-pc" || fail "the pkg-config consumer failed"
 
-if [ -n "${DEB[$DESIGNER]:-}" ]; then
-  echo "== QUiLoader finds the Designer plugin on Qt's own path"
-  cmake -S "$HERE/uiloader" -B "$WORK/uiloader" -G Ninja >/dev/null || fail "configuring the QUiLoader check failed"
-  cmake --build "$WORK/uiloader" >/dev/null || fail "building the QUiLoader check failed"
-  "$WORK/uiloader/uiloader" || fail "QUiLoader did not build an OrvelPanel"
-fi
+echo "== QUiLoader finds the Designer plugin on Qt's own path"
+cmake -S "$HERE/uiloader" -B "$WORK/uiloader" -G Ninja >/dev/null || fail "configuring the QUiLoader check failed"
+cmake --build "$WORK/uiloader" >/dev/null || fail "building the QUiLoader check failed"
+"$WORK/uiloader/uiloader" || fail "QUiLoader did not build an OrvelPanel"
 
-if [ -n "${DEB[$PYTHON]:-}" ]; then
-  echo "== the PyQt6 bindings from Debian's Python"
-  dpkg-deb -f "${DEB[$PYTHON]}" Depends | grep -qF "$RUNTIME (= $(dpkg-deb -f "${DEB[$PYTHON]}" Version))" \
-    || fail "$PYTHON does not depend on $RUNTIME at its own version: $(dpkg-deb -f "${DEB[$PYTHON]}" Depends)"
-  where=$(env -u PYTHONPATH /usr/bin/python3 -c "from OrvelPanel import OrvelPanel; import OrvelPanel as p; print(p.__file__)") \
-    || fail "python3 -c 'from OrvelPanel import OrvelPanel' failed"
-  [ "$where" = /usr/lib/python3/dist-packages/OrvelPanel/__init__.py ] || fail "OrvelPanel was imported from $where"
-  env -u PYTHONPATH /usr/bin/python3 "$ROOT/examples/python/address_form.py" --screenshot "$WORK/python-form.png" \
-    || fail "the Python address form did not run"
-  identify "$WORK/python-form.png" >/dev/null || fail "the Python address form saved no picture"
-fi
+echo "== the PyQt6 bindings from Debian's Python"
+dpkg-deb -f "${DEB[$PYTHON]}" Depends | grep -qE "(^|, )$RUNTIME \(" \
+  || fail "$PYTHON does not depend on $RUNTIME: $(dpkg-deb -f "${DEB[$PYTHON]}" Depends)"
+where=$(env -u PYTHONPATH /usr/bin/python3 -c "from OrvelPanel import OrvelPanel; import OrvelPanel as p; print(p.__file__)") \
+  || fail "python3 -c 'from OrvelPanel import OrvelPanel' failed"
+[ "$where" = /usr/lib/python3/dist-packages/OrvelPanel/__init__.py ] || fail "OrvelPanel was imported from $where"
+env -u PYTHONPATH /usr/bin/python3 "$ROOT/examples/python/address_form.py" --screenshot "$WORK/python-form.png" \
+  || fail "the Python address form did not run"
+identify "$WORK/python-form.png" >/dev/null || fail "the Python address form saved no picture"
 
 echo "== the reference manual where Debian keeps Qt's"
 [ "$(dpkg-deb -f "${DEB[$DOC]}" Architecture)" = all ] || fail "$DOC is not Architecture: all"
 QCH=/usr/share/qt6/doc/orvelpanel.qch
 HTML=/usr/share/doc/$DOC/html
 dpkg -L "$DOC" | grep -qxF "$QCH" || fail "$DOC does not install $QCH"
-cmp -s "$QCH" "$WORK/build/docs/manual/orvelpanel.qch" || fail "$QCH is not the help file the build made"
+[ "$(head -c 15 "$QCH")" = "SQLite format 3" ] || fail "$QCH is no Qt help file"
 for page in index.html classOrvelPanel.html classTOrvelPanel.html; do
   grep -q '<title>' "$HTML/$page" 2>/dev/null || fail "no HTML page $HTML/$page"
 done

@@ -13,7 +13,10 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -45,6 +48,19 @@ QRect InkIn(const QImage &Image, const QRect &Area, QRgb Background) {
   return Ink;
 }
 
+// The colour most of Area has: the background a label is drawn over, the
+// panel's or a group box's.
+QRgb BackgroundIn(const QImage &Image, const QRect &Area) {
+  QHash<QRgb, int> Counts;
+  const QRect Inside = Area & Image.rect();
+  for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    for (int X = Inside.left(); X <= Inside.right(); ++X) ++Counts[Image.pixel(X, Y)];
+  QRgb Most = 0;
+  for (auto Count = Counts.cbegin(); Count != Counts.cend(); ++Count)
+    if (Count.value() > Counts.value(Most)) Most = Count.key();
+  return Most;
+}
+
 // The ink of a label's text drawn alone in Font, as a QLabel would draw it
 // (mnemonic marks hidden, lines broken and aligned as Alignment says).
 QSize InkAlone(const QString &Text, const QFont &Font, Qt::Alignment Alignment) {
@@ -73,7 +89,6 @@ QRect InPanel(const OrvelPanel *Panel, const QWidget *Field) {
 void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where) {
   for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
   const QImage Image = Grab(Panel);
-  const QRgb Background = Panel->palette().color(Panel->backgroundRole()).rgb();
   const QList<QWidget *> Fields = Panel->findChildren<QWidget *>();
   for (QWidget *Field : Labelled) {
     const QString Label = Panel->labelText(Field);
@@ -82,18 +97,26 @@ void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, cons
     ASSERT_TRUE(Panel->isLabelled(Field)) << Name;
     EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Name << " in " << Text(Panel->contentsRect());
     const QSize Alone = InkAlone(Label, Panel->font(), Panel->hintLabelAlignment());
-    const QRect Ink = InkIn(Image, Band, Background);
+    const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
     // Glyphs at another place within a pixel may spread their ink a pixel further.
     EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 && std::abs(Ink.height() - Alone.height()) <= 1)
         << Name << ": ink " << Text(Ink) << ", alone " << Alone.width() << "x" << Alone.height();
+    // The containers the field lies in are under its label, as under the field.
     for (QWidget *Other : Fields)
-      EXPECT_FALSE(Other->isVisible() && Band.intersects(InPanel(Panel, Other)))
+      EXPECT_FALSE(Other->isVisible() && !Other->isAncestorOf(Field) && Band.intersects(InPanel(Panel, Other)))
           << Name << " lies under a " << Other->metaObject()->className() << " at " << Text(InPanel(Panel, Other));
     for (QWidget *Other : Labelled)
       EXPECT_TRUE(Other == Field || !Band.intersects(Panel->labelRect(Other)))
           << Name << " meets the band of " << Panel->labelText(Other).toStdString() << " "
           << Text(Panel->labelRect(Other));
   }
+}
+
+// The screen holds what a fresh render gives (the screen first: it lets the
+// pending layout and paints run).
+void ExpectShownAsRendered(QWidget *Window) {
+  const QImage Screen = TestSupport::OnScreen(Window);
+  EXPECT_TRUE(TestSupport::SameImage(Screen, Grab(Window)));
 }
 
 template <class T>
@@ -167,6 +190,44 @@ const TInkCase InkCases[] = {
        for (QWidget *Field : Fields) Row->addWidget(Field);
        return Fields;
      }},
+    {"InGroupBoxesAndPlainWidgets", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Top = new QVBoxLayout(Panel);
+       QLineEdit *Name = Labelled<QLineEdit>("Name:");
+       Top->addWidget(Name);
+       auto *Address = new QGroupBox(QStringLiteral("Address"));
+       Top->addWidget(Address);
+       auto *Form = new QFormLayout(Address);
+       QLineEdit *Street = Labelled<QLineEdit>("Street:");
+       Form->addRow(Street);
+       auto *Row = new QWidget;  // as Designer holds a nested layout
+       Form->addRow(Row);
+       auto *Across = new QHBoxLayout(Row);
+       Across->setContentsMargins(0, 0, 0, 0);
+       QSpinBox *Zip = Labelled<QSpinBox>("Zip:");
+       QSlider *Floor = Slider("Floor:");
+       Across->addWidget(Zip);
+       Across->addWidget(Floor);
+       auto *Deeper = new QFrame;
+       Top->addWidget(Deeper);
+       auto *Inner = new QVBoxLayout(Deeper);
+       auto *Notes = new QGroupBox(QStringLiteral("Notes"));
+       Inner->addWidget(Notes);
+       QLineEdit *Remark = ShortEdit("Remark:");
+       (new QVBoxLayout(Notes))->addWidget(Remark);
+       return {Name, Street, Zip, Floor, Remark};
+     }},
+    {"InGroupBoxesAbove", OrvelPanel::Above,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Top = new QHBoxLayout(Panel);
+       auto *Copies = new QGroupBox(QStringLiteral("Copies"));
+       Top->addWidget(Copies);
+       auto *Row = new QHBoxLayout(Copies);
+       QList<QWidget *> Fields{Labelled<QSpinBox>("Number of copies to print:"),
+                               Labelled<QSpinBox>("Pages per sheet:")};
+       for (QWidget *Field : Fields) Row->addWidget(Field);
+       return Fields;
+     }},
 };
 
 class LabelInk : public ::testing::TestWithParam<std::tuple<TInkCase, int>> {};
@@ -185,12 +246,12 @@ TEST_P(LabelInk, EveryLabelShowsWhole) {
   Panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
   ExpectLabelsWhole(&Panel, Fields, "at the size hint");
-  EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), Grab(&Panel)));
+  ExpectShownAsRendered(&Panel);
   Panel.resize(Panel.minimumSizeHint());
   ExpectLabelsWhole(&Panel, Fields, "at the least size");
   Panel.resize(Panel.sizeHint() * 2);
   ExpectLabelsWhole(&Panel, Fields, "at twice the size hint");
-  EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), Grab(&Panel)));
+  ExpectShownAsRendered(&Panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LabelInk, ::testing::Combine(::testing::ValuesIn(InkCases), ::testing::Values(10, 30)),

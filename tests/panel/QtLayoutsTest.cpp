@@ -9,12 +9,15 @@
 
 #include "TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -378,6 +381,137 @@ TEST(QtLayoutRoom, ShownNestedFormShowsAFreshRender) {
     EXPECT_TRUE(TestSupport::SameImage(TestSupport::OnScreen(&Panel), TestSupport::Grab(&Panel))) << Where << ", 1.5x";
     ExpectBandsClear(&Panel, Form.Labelled(), Where + ", 1.5x");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A shown window whose panel holds fields in a group box, in a plain widget
+// inside it, and in a panel of its own inside the group box.
+class NestedFields : public ::testing::Test {
+protected:
+  NestedFields() {
+    Panel.setHintAsLabel(true);
+    auto *Top = new QVBoxLayout(&Panel);
+    Top->addWidget(Name = Field<QLineEdit>("&Name:"));
+    Group = new QGroupBox(QStringLiteral("Address"));
+    Top->addWidget(Group);
+    auto *Rows = new QVBoxLayout(Group);
+    Rows->addWidget(Street = Field<QLineEdit>("&Street:"));
+    Plain = new QWidget;
+    Rows->addWidget(Plain);
+    (new QHBoxLayout(Plain))->addWidget(Zip = Field<QSpinBox>("&Zip:"));
+    Inner = new OrvelPanel;
+    Inner->setHintAsLabel(true);
+    Rows->addWidget(Inner);
+    (new QVBoxLayout(Inner))->addWidget(Own = Field<QLineEdit>("Own:"));
+  }
+
+  static void Settle() {
+    for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
+  }
+
+  OrvelPanel Panel;
+  QGroupBox *Group;
+  QWidget *Plain;
+  OrvelPanel *Inner;
+  QLineEdit *Name, *Street, *Own;
+  QSpinBox *Zip;
+};
+
+QString AccessibleName(QWidget *Widget) {
+  QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
+  return Interface ? Interface->text(QAccessible::Name) : QString();
+}
+
+// A field in a container, at any depth, is labelled as a child of the panel
+// is: its label, its room, its key and its name; one in a panel inside is
+// that panel's.
+TEST_F(NestedFields, AreLabelledAsDirectChildrenAre) {
+  Panel.show();
+  QApplication::setActiveWindow(&Panel);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Panel));
+  Settle();
+  for (QWidget *Field : {static_cast<QWidget *>(Street), static_cast<QWidget *>(Zip)}) {
+    EXPECT_TRUE(Panel.isLabelled(Field)) << Panel.labelText(Field).toStdString();
+    const QRect Band = Panel.labelRect(Field);
+    EXPECT_FALSE(Band.isEmpty());
+    // Its container gave it the room: the band lies inside it, clear of the field.
+    const QRect Host(Field->parentWidget()->mapTo(&Panel, QPoint(0, 0)), Field->parentWidget()->size());
+    EXPECT_TRUE(Host.contains(Band));
+    EXPECT_FALSE(Band.intersects(QRect(Field->mapTo(&Panel, QPoint(0, 0)), Field->size())));
+  }
+  EXPECT_FALSE(Panel.isLabelled(Own));
+  EXPECT_FALSE(Panel.isLabelled(Group));
+  EXPECT_FALSE(Panel.isLabelled(Plain));
+  EXPECT_TRUE(Inner->isLabelled(Own));
+  QTest::keyClick(&Panel, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_TRUE(Zip->hasFocus());
+  QTest::keyClick(&Panel, Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(Street->hasFocus());
+  TestSupport::TScreenReader Reader;
+  EXPECT_EQ(AccessibleName(Zip), QStringLiteral("Zip:"));
+  QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Street);
+  ASSERT_NE(Interface, nullptr);
+  // Qt relates a group box's children to the group box's title as well.
+  QList<QAccessibleInterface *> Labels;
+  for (const auto &[Label, Kind] : Interface->relations(QAccessible::Label))
+    if (Label->object() != Group) Labels << Label;
+  ASSERT_EQ(Labels.size(), 1);
+  EXPECT_EQ(Labels[0]->text(QAccessible::Name), QStringLiteral("Street:"));
+  EXPECT_EQ(Labels[0]->rect(), Panel.labelRect(Street).translated(Panel.mapToGlobal(QPoint(0, 0))));
+}
+
+// Containers and fields that come, go, hide and show while the window shows:
+// the labels follow, and the screen holds what a fresh render gives.
+TEST_F(NestedFields, FollowContainersThatChange) {
+  for (QWidget *Child : Panel.findChildren<QWidget *>()) Child->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
+  Panel.resize(500, 400);  // room to grow: the window keeps its size
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  const auto Shows = [this](const char *When) {
+    // The screen first: it lets the pending layout and paints run.
+    const QImage Screen = TestSupport::OnScreen(&Panel);
+    const QImage Fresh = TestSupport::Grab(&Panel);
+    EXPECT_TRUE(TestSupport::SameImage(Screen, Fresh)) << When;
+  };
+  Shows("shown");
+  // A field added later to the shown container.
+  QLineEdit *City = Field<QLineEdit>("City:");
+  City->setFocusPolicy(Qt::NoFocus);
+  Plain->layout()->addWidget(City);
+  Settle();
+  EXPECT_TRUE(Panel.isLabelled(City));
+  EXPECT_FALSE(Panel.labelRect(City).intersects(QRect(Zip->mapTo(&Panel, QPoint(0, 0)), Zip->size())));
+  Shows("a field added");
+  City->setToolTip(QStringLiteral("Town or city:"));
+  Shows("a label changed");
+  // The container hidden: its fields are not labelled, nor named.
+  Plain->hide();
+  EXPECT_FALSE(Panel.isLabelled(Zip));
+  Shows("the container hidden");
+  Plain->show();
+  EXPECT_TRUE(Panel.isLabelled(Zip));
+  Shows("the container shown again");
+  // The group box taken off the panel takes its fields' labels and keys with it.
+  QWidget Elsewhere;
+  Group->setParent(&Elsewhere);
+  EXPECT_FALSE(Panel.isLabelled(Street));
+  EXPECT_FALSE(Panel.isLabelled(Zip));
+  QTest::keyClick(&Panel, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_FALSE(Zip->hasFocus());
+  Shows("the group box gone");
+  // Put back, with a field added to it meanwhile.
+  QLineEdit *Floor = Field<QLineEdit>("Floor:");
+  Floor->setFocusPolicy(Qt::NoFocus);
+  Group->layout()->addWidget(Floor);
+  Panel.layout()->addWidget(Group);
+  Group->show();
+  Settle();
+  EXPECT_TRUE(Panel.isLabelled(Floor));
+  EXPECT_TRUE(Panel.isLabelled(Zip));
+  Shows("the group box back");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "Classes.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,27 @@ TEST(Component, OwnerKeepsCreationOrderAndFreesLastFirst) {
   EXPECT_EQ(A->Owner(), Root);
   delete Root;
   EXPECT_EQ(Log, (QStringList{"Root", "B", "A", "A1"}));
+}
+
+// Owned components are taken off Qt's child list before they are freed, so
+// that Qt need not search it for each: what is not an owned component stays
+// the owner's child, and is freed with it.
+TEST(Component, FreeingAllKeepsTheOwnersOtherChildren) {
+  QStringList Log;
+  TComponent Root(nullptr);
+  QPointer<QObject> Plain = new QObject(&Root);
+  TComponent Elsewhere(nullptr);
+  auto *Foreign = new TComponent(&Elsewhere);
+  Foreign->setParent(&Root);  // a child of Root that Root does not own
+  for (const char *Name : {"A", "B", "C"}) new TRecorder(&Root, QString::fromLatin1(Name), Log);
+  Root.DestroyComponents();
+  EXPECT_EQ(Log, (QStringList{"C", "B", "A"}));
+  EXPECT_EQ(Root.ComponentCount(), 0);
+  ASSERT_TRUE(Plain);
+  EXPECT_EQ(Plain->parent(), &Root);
+  EXPECT_EQ(Foreign->parent(), &Root);
+  EXPECT_EQ(Foreign->Owner(), &Elsewhere);
+  Foreign->setParent(&Elsewhere);
 }
 
 TEST(Component, FreeingOneTakesItOffItsOwner) {

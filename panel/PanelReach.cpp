@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "PanelReach.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+bool IsLabelContainer(const QWidget *Widget) {
+  if (Widget->isWindow()) return false;
+  // Only these exact classes: any other widget with children (a spin box, a
+  // panel) is a field, or labels its own.
+  // Designer's form window holds each nested layout in a widget of its own
+  // class, which a loaded form has as a plain widget.
+  const QMetaObject *Class = Widget->metaObject();
+  return Class == &QWidget::staticMetaObject || Class == &QFrame::staticMetaObject ||
+         Class == &QGroupBox::staticMetaObject || qstrcmp(Class->className(), "QLayoutWidget") == 0;
+}
+
+bool InReach(const QWidget *Panel, const QWidget *Widget) {
+  return ReachingPanel(Widget, [Panel](const QWidget *Parent) { return Parent == Panel; }) != nullptr;
+}
