@@ -415,7 +415,8 @@ void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit
   // whatever draws it (a style sheet, a tab page, a group box).
   const Style drawn = drawnStyle();
   LabelPass labels(text, drawn,
-                   {opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade), std::nullopt});
+                   {opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade),
+                    std::nullopt});
   const TextOptions options = textOptions();
   labels.setTextOptions(options);
   // A band reaches past its child as far as the largest label needs.
@@ -477,7 +478,8 @@ TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
   const Placement p = placeLabel(drawnStyle(), 0, 0, size, size, 0, 0);
   if (p.right <= p.left || p.bottom <= p.top) return {};
   const QSize text = sizes.sizeOf(child, textOptions());
-  return {QMargins(std::max(0, -p.left), std::max(0, -p.top), std::max(0, p.right - size), std::max(0, p.bottom - size)),
+  return {QMargins(std::max(0, -p.left), std::max(0, -p.top), std::max(0, p.right - size),
+                   std::max(0, p.bottom - size)),
           beside() ? QSize(0, text.height()) : QSize(text.width(), 0)};
 }
 

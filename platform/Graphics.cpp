@@ -251,7 +251,8 @@ std::optional<QColor> TCanvas::TextFill() {
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text) {
-  if (Painter() && RectVisible(Rect)) this->Text().drawText(ToQRect(Rect), X, Y, Text, Resolved(FFont->Color()), TextFill());
+  if (Painter() && RectVisible(Rect))
+    this->Text().drawText(ToQRect(Rect), X, Y, Text, Resolved(FFont->Color()), TextFill());
 }
 
 void TCanvas::TextRect(const TRect &Rect, const TRect &Block, const QString &Text, int Flags) {

@@ -3,10 +3,10 @@
 
 #pragma once
 /// \file HintPlacement.h
-/// The toolkit face's part of the label engine: the enumerations of
+/// What the toolkit face publishes of label placement: the enumerations of
 /// TOrvelPanel's properties, the settings that shape every label, and where a
-/// child's label band goes, as a pure function over integers. OrvelPnl.h
-/// includes it.
+/// child's label band goes, as a pure function over integers (the label
+/// engine's, in the toolkit's vocabulary). OrvelPnl.h includes it.
 
 #include "OrvelPlatformExport.h"
 

@@ -4,9 +4,9 @@
 #include "OrvelPnl.h"
 
 #include "Forms.h"
-#include "LabelEngine.h"
 #include "HintNames.h"
 #include "HintRepaints.h"
+#include "LabelEngine.h"
 
 #include <QMetaEnum>
 #include <QWidget>
@@ -29,6 +29,8 @@ constexpr bool IsKnown(TLabelHPos Value) { return Value <= thRight; }
 constexpr bool IsKnown(TLabelFont3D Value) { return Value <= tfFloat3D; }
 
 // The label engine's style for the toolkit's: the enumerations share their ordinals.
+static_assert(int(OrvelEngine::Side::Below) == tpBelow && int(OrvelEngine::Vertical::Bottom) == tvBottom &&
+              int(OrvelEngine::Horizontal::Right) == thRight && int(OrvelEngine::Effect::Float3D) == tfFloat3D);
 OrvelEngine::Style EngineStyle(const THintLabelStyle &Style) {
   return {Style.Width, Style.InterSpace, OrvelEngine::Side(Style.Position), OrvelEngine::Vertical(Style.VPosition),
           OrvelEngine::Horizontal(Style.HPosition), OrvelEngine::Effect(Style.Font3D)};
@@ -74,7 +76,8 @@ void ConvertIntoEnumeration() {
 // Where a child lies as placement sees it: at 16-bit coordinates, as the
 // properties are; larger ones are held at the limits rather than wrapped round.
 QRect PlacedBounds(const TControl *Child) {
-  return QRect(OrvelEngine::clampTo16(Child->Left()), OrvelEngine::clampTo16(Child->Top()), Child->Width(), Child->Height());
+  return QRect(OrvelEngine::clampTo16(Child->Left()), OrvelEngine::clampTo16(Child->Top()), Child->Width(),
+               Child->Height());
 }
 
 // The drawing order: the non-windowed children first.
@@ -137,7 +140,8 @@ void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
 }
 
 QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
-  return OrvelEngine::labelBand(EngineStyle(FStyle), OrvelEngine::clampTo16(Bounds.Left), OrvelEngine::clampTo16(Bounds.Top), Bounds.Width(), Bounds.Height());
+  return OrvelEngine::labelBand(EngineStyle(FStyle), OrvelEngine::clampTo16(Bounds.Left),
+                                OrvelEngine::clampTo16(Bounds.Top), Bounds.Width(), Bounds.Height());
 }
 
 void TOrvelPanel::NameChild(const TControl *Child) {
@@ -193,7 +197,8 @@ void TOrvelPanel::Paint() {
   Canvas()->Brush()->SetColor(Color());
   const OrvelEngine::Style Style = EngineStyle(FStyle);
   OrvelEngine::LabelPass Labels(Canvas()->Text(), Style,
-                                {ToQColor(Canvas()->Font()->Color()), ToQColor(clBtnHighlight), ToQColor(clBtnShadow), ToQColor(Color())});
+                                {ToQColor(Canvas()->Font()->Color()), ToQColor(clBtnHighlight),
+                                 ToQColor(clBtnShadow), ToQColor(Color())});
   TBandIndex &Bands = FRepaints->Bands();
   if (Bands.Refill())
     for (int I = 0; I < ControlCount(); ++I) Bands.Set(Controls(I), PlacedBounds(Controls(I)), LayerOf(Controls(I)));

@@ -160,8 +160,9 @@ bool LabelPass::shows(int left, int top, int width, int height) const {
   const qint64 l = qint64(left) + at0.l, t = qint64(top) + at0.t, r = qint64(left) + at0.r, b = qint64(top) + at0.b;
   if (r <= exposedLeft || l >= exposedRight || b <= exposedTop || t >= exposedBottom) return false;
   if (oneRect) return true;
-  return exposed.intersects(QRect(QPoint(int(std::max<qint64>(l, INT_MIN)), int(std::max<qint64>(t, INT_MIN))),
-                                  QPoint(int(std::min<qint64>(r - 1, INT_MAX)), int(std::min<qint64>(b - 1, INT_MAX)))));
+  const QPoint topLeft(int(std::max<qint64>(l, INT_MIN)), int(std::max<qint64>(t, INT_MIN)));
+  const QPoint bottomRight(int(std::min<qint64>(r - 1, INT_MAX)), int(std::min<qint64>(b - 1, INT_MAX)));
+  return exposed.intersects(QRect(topLeft, bottomRight));
 }
 
 void LabelPass::label(int left, int top, int width, int height, const QString &text) {
@@ -208,7 +209,9 @@ void LabelPass::copies(int x0, int y0, Draw &&draw) {
   const std::optional<QColor> fill = effect.transparent ? std::nullopt : inks.fill;
   for (int i = 0; i < effect.count; ++i) {
     const TextOutput &output = effect.outputs[size_t(i)];
-    const QColor &ink = output.ink == Ink::Highlight ? inks.highlight : output.ink == Ink::Shadow ? inks.shadow : inks.text;
+    const QColor &ink = output.ink == Ink::Highlight ? inks.highlight
+                        : output.ink == Ink::Shadow  ? inks.shadow
+                                                     : inks.text;
     draw(x0 + output.dx, y0 + output.dy, ink, fill);
   }
 }
