@@ -21,7 +21,9 @@ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMP
   -DBUILD_SHARED_LIBS=ON -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_FUZZ=OFF \
   -DORVEL_SANITIZE=OFF -DORVEL_BUILD_PYTHON=OFF -DORVEL_BUILD_DESIGNER=OFF >"$BUILD.configure.log" 2>&1 \
   || { cat "$BUILD.configure.log" >&2; exit 1; }
-cmake --build "$BUILD" --target orvel_panel orvel_platform >"$BUILD.build.log" 2>&1 \
+# CTest runs several of these builds at once beside the suite: each takes few
+# jobs (ORVEL_ABI_JOBS) rather than one per core, so memory and cores hold out.
+cmake --build "$BUILD" --parallel "${ORVEL_ABI_JOBS:-2}" --target orvel_panel orvel_platform >"$BUILD.build.log" 2>&1 \
   || { cat "$BUILD.build.log" >&2; exit 1; }
 # The links named by the SONAMEs: liborvelpanel.so.1, not liborvelpanel.so.1.0.0.
 find "$BUILD" -name 'lib*.so.[0-9]*' ! -name 'lib*.so.*.*' | sort

@@ -31,7 +31,10 @@ for library in $libraries; do
   package=$name${soname##*.so.}                # liborvelpanel1
   grep -qx "Package: $package" "$ROOT/debian/control" || { echo "debian/control has no package $package" >&2; exit 1; }
   symbols=$ROOT/debian/$package.symbols
-  pkgkde-gensymbols -p"$package" -v"$UPSTREAM" -O"$WORK/$package.$ARCH" -e"$(readlink -f "$library")" >/dev/null 2>&1 || true
+  # From the library alone, not from the symbols file there was (-I).
+  : >"$WORK/none"
+  pkgkde-gensymbols -p"$package" -v"$UPSTREAM" -I"$WORK/none" -O"$WORK/$package.$ARCH" -e"$(readlink -f "$library")" \
+    >/dev/null 2>&1 || true
   [ -s "$WORK/$package.$ARCH" ] || { echo "pkgkde-gensymbols wrote no symbols for $soname" >&2; exit 1; }
   pkgkde-symbolshelper create -o "$symbols" -v "$UPSTREAM" "$WORK/$package.$ARCH" >/dev/null
   # Programs built against the libraries get their version from the -dev package.

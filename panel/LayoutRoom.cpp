@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QStackedLayout>
 
 #include <algorithm>
 #include <array>
@@ -53,9 +54,19 @@ void LayoutRoom::changed() {
 template <class TVisit>
 void LayoutRoom::forEachLayout(TVisit &&visit) {
   if (QLayout *layout = panel->layout()) visit(layout);
-  ForEachInReach(panel, [&](QWidget *widget) {
-    if (QLayout *layout = widget->layout(); layout && IsLabelContainer(widget)) visit(layout);
+  // What is a container is known once a child is made (while it is being
+  // made, every widget is a plain one), so a child is sorted at the walk
+  // after it came, and a container that stops being one drops out.
+  std::erase_if(containers, [this](const QWidget *child) {
+    return child->parentWidget() != panel || child->isWindow() || !IsLabelContainer(child);
   });
+  const auto visitOne = [&](QWidget *widget) {
+    if (QLayout *layout = widget->layout(); layout && IsLabelContainer(widget)) visit(layout);
+  };
+  for (QWidget *container : std::vector<QWidget *>(containers)) {
+    visitOne(container);
+    ForEachInReach(container, visitOne);
+  }
 }
 
 void LayoutRoom::invalidateLayouts() {
@@ -86,6 +97,8 @@ bool LayoutRoom::giveRoom(QLayout *layout) {
       fresh.push_back(i);
     }
   }
+  if (auto *stack = qobject_cast<QStackedLayout *>(layout))
+    for (int i : fresh) pages.insert(layout->itemAt(i)->widget(), {stack, QRect()});
   if (!box && !grid && !form) {
     const QMargins room = fresh.empty() ? QMargins() : fieldRoom(layout->itemAt(fresh.front())->widget()).Margins;
     return giveMarginRoom(layout, room) || changed;
@@ -111,6 +124,31 @@ bool LayoutRoom::giveRoom(QLayout *layout) {
     }
   }
   return changed || !fresh.empty();
+}
+
+void LayoutRoom::pageMoved(QWidget *field) {
+  const auto page = pages.constFind(field);
+  if (page == pages.cend() || field->geometry() == page->fitted || fitPending) return;
+  // Not while Qt delivers the move: a page shown for the first time gets its
+  // held-back events then, and a geometry set meanwhile would not be told.
+  fitPending = true;
+  QMetaObject::invokeMethod(panel, [this] { fitPages(); }, Qt::QueuedConnection);
+}
+
+void LayoutRoom::fitPages() {
+  fitPending = false;
+  for (auto page = pages.begin(); page != pages.end();) {
+    auto *field = const_cast<QWidget *>(page.key());
+    if (!panel->isLabelled(field) || !page->stack || page->stack->indexOf(field) < 0) {
+      page = pages.erase(page);
+      continue;
+    }
+    if (field->geometry() != page->fitted) {
+      page->fitted = field->geometry().marginsRemoved(fieldRoom(field).Margins);
+      field->setGeometry(page->fitted);
+    }
+    ++page;
+  }
 }
 
 bool LayoutRoom::giveMarginRoom(QLayout *layout, const QMargins &room) {

@@ -575,7 +575,10 @@ void OrvelPanelPrivate::containerChanged(QWidget *container, bool stays) {
 }
 
 void OrvelPanelPrivate::childAdded(QWidget *child) {
-  if (child->parentWidget() == q) repaints.Bands().Set(child, child->geometry());
+  if (child->parentWidget() == q) {
+    repaints.Bands().Set(child, child->geometry());
+    room.childAdded(child);
+  }
   adopt(child);
 }
 
@@ -585,12 +588,16 @@ void OrvelPanelPrivate::childAdded(QWidget *child) {
 void OrvelPanelPrivate::childRemoved(QWidget *host, QObject *child) {
   if (child->isWidgetType() && q->isLabelled(static_cast<QWidget *>(child)))
     repaintBand(static_cast<QWidget *>(child), static_cast<QWidget *>(child)->geometry());
-  if (host == q) repaints.Bands().Remove(child);
+  if (host == q) {
+    repaints.Bands().Remove(child);
+    room.childRemoved(child);
+  }
   sizes.remove(child);
   labelsChangedSoon(false);
 }
 
 void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
+  room.pageMoved(child);
   if (child->parentWidget() != q) {
     if (q->isLabelled(child)) {
       repaintOn(child, bandAt(reachAt(child, old)));
@@ -656,6 +663,7 @@ void OrvelPanelPrivate::childParentChanged(QWidget *child) {
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   const bool ours = InReach(q, child);
   repaints.Bands().Remove(child);
+  room.childRemoved(child);
   names.forget(child);
   if (ours && q->isLabelled(child)) repaintBand(child, child->geometry());
   // Its ChildRemoved comes when it is no widget any more.
@@ -663,4 +671,5 @@ void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   if (ours) labelsChangedSoon(false);
   ownLabels.remove(child);
   buddies.forget(child);
+  room.forget(child);
 }

@@ -38,10 +38,13 @@ class OrvelPanelPrivate;
  * name, so a check box lines up with the fields and keeps its own text as
  * its name. An empty \c hintLabel leaves the field unlabelled.
  *
- * Fields inside group boxes and plain container widgets (QWidget, QFrame),
- * nested to any depth, are labelled as the panel's own children are: the
- * label is drawn over the container, and the container's layout gives it
- * room. A panel inside a panel labels its own fields.
+ * Fields inside group boxes, tab and stacked widgets and plain container
+ * widgets (QWidget, QFrame), nested to any depth, are labelled as the
+ * panel's own children are: the label is drawn over the container, and the
+ * container's layout gives it room. A panel inside a panel labels its own
+ * fields. Any of Qt's layouts may hold the fields: a field that is a page of
+ * a QStackedLayout, which gives each page its whole place, is fitted into
+ * that place less its band.
  *
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.

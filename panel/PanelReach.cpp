@@ -5,6 +5,8 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 bool IsLabelContainer(const QWidget *Widget) {
   if (Widget->isWindow()) return false;
@@ -14,7 +16,8 @@ bool IsLabelContainer(const QWidget *Widget) {
   // class, which a loaded form has as a plain widget.
   const QMetaObject *Class = Widget->metaObject();
   return Class == &QWidget::staticMetaObject || Class == &QFrame::staticMetaObject ||
-         Class == &QGroupBox::staticMetaObject || qstrcmp(Class->className(), "QLayoutWidget") == 0;
+         Class == &QGroupBox::staticMetaObject || Class == &QStackedWidget::staticMetaObject ||
+         Class == &QTabWidget::staticMetaObject || qstrcmp(Class->className(), "QLayoutWidget") == 0;
 }
 
 bool InReach(const QWidget *Panel, const QWidget *Widget) {

@@ -35,10 +35,14 @@ def main():
 
     if args.screenshot:
         def save():
+            # Exposed is painted: the expose event paints before the next timer runs.
+            if not window.windowHandle().isExposed():
+                QTimer.singleShot(10, save)
+                return
             if not window.screen().grabWindow(window.winId()).save(args.screenshot):
                 sys.exit(f"could not save {args.screenshot}")
             app.quit()
-        QTimer.singleShot(200, save)
+        QTimer.singleShot(0, save)
     return app.exec()
 
 

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,17 @@ const TInkCase InkCases[] = {
        for (QWidget *Field : Fields) Row->addWidget(Field);
        return Fields;
      }},
+    {"OnATabPage", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Tabs = new QTabWidget;
+       (new QVBoxLayout(Panel))->addWidget(Tabs);
+       auto *Page = new QWidget;
+       Tabs->addTab(Page, QStringLiteral("Post"));
+       auto *Form = new QFormLayout(Page);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Street:"), Slider("Floor:")};
+       for (QWidget *Field : Fields) Form->addRow(Field);
+       return Fields;
+     }},
 };
 
 class LabelInk : public ::testing::TestWithParam<std::tuple<TInkCase, int>> {};
@@ -259,5 +272,60 @@ INSTANTIATE_TEST_SUITE_P(All, LabelInk, ::testing::Combine(::testing::ValuesIn(I
                            return std::string(std::get<0>(Info.param).Name) + "_" +
                                   std::to_string(std::get<1>(Info.param)) + "px";
                          });
+
+}  // namespace
+
+namespace {
+
+// A stack of pages, one a field on its own and one a page widget with a form
+// of its own, on the panel and inside a box: on every page every label shows
+// whole inside the panel.
+TEST(StackedPages, EveryPageShowsItsLabelsWhole) {
+  for (const bool Nested : {false, true}) {
+    for (const int Pixels : {10, 30}) {
+      OrvelPanel Panel;
+      QFont Font(QStringLiteral("DejaVu Sans"));
+      Font.setPixelSize(Pixels);
+      Panel.setFont(Font);
+      auto *Stack = new QStackedLayout;
+      if (Nested) {
+        auto *Top = new QVBoxLayout(&Panel);
+        Top->addWidget(Labelled<QLineEdit>("Title:"));
+        Top->addLayout(Stack);
+      } else {
+        Panel.setLayout(Stack);
+      }
+      QLineEdit *Alone = Labelled<QLineEdit>("Name:");
+      Stack->addWidget(Alone);
+      auto *Page = new QWidget;
+      auto *Form = new QFormLayout(Page);
+      QLineEdit *Street = Labelled<QLineEdit>("Street:");
+      QSlider *Floor = Slider("Floor:");
+      Form->addRow(Street);
+      Form->addRow(Floor);
+      Stack->addWidget(Page);
+      for (QWidget *Child : Panel.findChildren<QWidget *>()) Child->setFocusPolicy(Qt::NoFocus);
+      Panel.setHintAsLabel(true);
+      Panel.resize(Panel.sizeHint());
+      Panel.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+      const std::string Where = std::string(Nested ? "nested" : "on the panel") + " at " + std::to_string(Pixels) + "px";
+      const QList<QList<QWidget *>> Pages{{Alone}, {Street, Floor}};
+      for (int Round = 0; Round < 2; ++Round)
+        for (int Index : {0, 1}) {
+          Stack->setCurrentIndex(Index);
+          ExpectLabelsWhole(&Panel, Pages[Index], Where + ", page " + std::to_string(Index));
+          ExpectShownAsRendered(&Panel);
+        }
+      // Labels off, the page fills its place again.
+      Stack->setCurrentIndex(0);
+      Panel.setHintAsLabel(false);
+      ExpectShownAsRendered(&Panel);
+      const QRect Place = Nested ? Panel.layout()->contentsRect() : Panel.contentsRect();
+      EXPECT_EQ(Alone->x(), Place.x()) << Where;
+      EXPECT_EQ(Alone->width(), Place.width()) << Where;
+    }
+  }
+}
 
 }  // namespace
