@@ -417,6 +417,10 @@ const bool Registered = [] {
           ->Arg(N)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
       RegisterBenchmark(("live_close" + Name).c_str(), LiveClose, &Kind)
           ->Arg(N)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+      // A layout lays out all its items again after each field that comes or
+      // goes, bare fields' as well: N of them in a row cost N^2, which past
+      // a few hundred takes minutes.
+      if (Kind.Resizable && N > 300) continue;
       RegisterBenchmark(("live_add" + Name).c_str(), LiveAdd, &Kind)
           ->Arg(N)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
       RegisterBenchmark(("live_remove" + Name).c_str(), LiveRemove, &Kind)
