@@ -56,7 +56,8 @@ def baseline(table, act, kind, n):
     if b is None or base == "floor":
         return b
     floor, bare = table.get((act, "floor", n)), table.get((act, "bare", n))
-    return b + floor - bare if floor is not None and bare is not None else None
+    # Resizing: hand-placed kinds have nothing that follows the window, nor a label to add.
+    return b + floor - bare if floor is not None and bare is not None else b
 
 
 def fmt_time(s):
