@@ -38,9 +38,11 @@ void Measured(F &&Operation) {
 // or case 3 (Kind: labels, base or floor);
 int ProfileRun(const char *Case, const char *Kind, int N);
 // A shown window: live ACTION (resize, hide, tooltip, type, scroll, show,
-// close; label1k and label1m, the repaint of a label of 1,000 characters or
-// of 1 Mi, on the first four kinds) on KIND (panel, qtpanel, qtbox, qtgrid,
-// form, bare), N fields:
+// close, add and remove one at a time; label1k and label1m, the repaint of a
+// label of 1,000 characters or of 1 Mi, on the first four kinds) on KIND
+// (panel, qtpanel, qtbox, qtgrid; form, one column of QLabel + QLineEdit;
+// bare fields placed by hand, floor: the same with their labels painted as
+// cheaply as can be, barebox and baregrid: bare fields in a box or grid), N fields:
 //   valgrind --tool=callgrind --collect-atstart=no orvel_bench --profile live-resize qtgrid 3000
 int ProfileLive(const char *Action, const char *Kind, int N);
 // case 5 (Kind: definition or code; N is not used).

@@ -54,9 +54,19 @@ void LayoutRoom::changed() {
 template <class TVisit>
 void LayoutRoom::forEachLayout(TVisit &&visit) {
   if (QLayout *layout = panel->layout()) visit(layout);
-  ForEachInReach(panel, [&](QWidget *widget) {
-    if (QLayout *layout = widget->layout(); layout && IsLabelContainer(widget)) visit(layout);
+  // What is a container is known once a child is made (while it is being
+  // made, every widget is a plain one), so a child is sorted at the walk
+  // after it came, and a container that stops being one drops out.
+  std::erase_if(containers, [this](const QWidget *child) {
+    return child->parentWidget() != panel || child->isWindow() || !IsLabelContainer(child);
   });
+  const auto visitOne = [&](QWidget *widget) {
+    if (QLayout *layout = widget->layout(); layout && IsLabelContainer(widget)) visit(layout);
+  };
+  for (QWidget *container : std::vector<QWidget *>(containers)) {
+    visitOne(container);
+    ForEachInReach(container, visitOne);
+  }
 }
 
 void LayoutRoom::invalidateLayouts() {

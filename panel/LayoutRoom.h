@@ -40,6 +40,10 @@ public:
   void update();
   // The room changed: every layout on the panel asks its items' sizes again.
   void changed();
+  // A widget came to the panel, or left it: it may be a container, whose
+  // layout the walks look into.
+  void childAdded(QWidget *child) { containers.push_back(child); }
+  void childRemoved(const QObject *child) { std::erase(containers, child); }
   // A field that is a page of a stack moved or resized: the stack gives each
   // page its whole place, whatever its margins, so the page is fitted into
   // that place less the room its band needs.
@@ -69,6 +73,10 @@ private:
     QMargins program, applied;
   };
   std::vector<MarginRoom> marginRooms;
+  // The panel's children that may be containers: those that came since the
+  // last walk, and the containers it found. The others, the fields, most of
+  // them, are looked at once, not on every walk.
+  std::vector<QWidget *> containers;
   // The fields that are pages of a stack, and the place each was last fitted to.
   struct Page {
     QPointer<QStackedLayout> stack;

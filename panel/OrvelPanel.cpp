@@ -629,7 +629,10 @@ void OrvelPanelPrivate::containerChanged(QWidget *container, bool stays) {
 }
 
 void OrvelPanelPrivate::childAdded(QWidget *child) {
-  if (child->parentWidget() == q) repaints.Bands().Set(child, child->geometry());
+  if (child->parentWidget() == q) {
+    repaints.Bands().Set(child, child->geometry());
+    room.childAdded(child);
+  }
   adopt(child);
 }
 
@@ -639,7 +642,10 @@ void OrvelPanelPrivate::childAdded(QWidget *child) {
 void OrvelPanelPrivate::childRemoved(QWidget *host, QObject *child) {
   if (child->isWidgetType() && q->isLabelled(static_cast<QWidget *>(child)))
     repaintBand(static_cast<QWidget *>(child), static_cast<QWidget *>(child)->geometry());
-  if (host == q) repaints.Bands().Remove(child);
+  if (host == q) {
+    repaints.Bands().Remove(child);
+    room.childRemoved(child);
+  }
   sizes.remove(child);
   labelsChangedSoon(false);
 }
@@ -711,6 +717,7 @@ void OrvelPanelPrivate::childParentChanged(QWidget *child) {
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   const bool ours = InReach(q, child);
   repaints.Bands().Remove(child);
+  room.childRemoved(child);
   names.forget(child);
   if (ours && q->isLabelled(child)) repaintBand(child, child->geometry());
   // Its ChildRemoved comes when it is no widget any more.

@@ -99,24 +99,21 @@ TComponent *TComponent::FindComponent(const QString &AName) const {
 }
 
 void TComponent::DestroyComponents() {
-  ReleaseOwnedObjects();
+  // Qt keeps an object's children in a list that it searches from the front
+  // for each child that leaves it: owned components freed last first would
+  // cost it time quadratic in their number. Taken off from the front, every
+  // child is found at once; those that are not owned components go back on.
+  if (FComponents.size() > 1) {
+    const QObjectList All = children();
+    for (QObject *Child : All) Child->setParent(nullptr);
+    for (QObject *Child : All) {
+      const auto *Component = qobject_cast<const TComponent *>(Child);
+      if (!Component || Component->FOwner != this) Child->setParent(this);
+    }
+  }
   // A component may free others as it goes (a control frees its child
   // controls), so take from the end until nothing is left.
   while (!FComponents.empty()) delete FComponents.back();
-}
-
-// Qt keeps an object's children in a list that it searches from the front
-// for each child that leaves it: owned components freed last first would
-// cost it time quadratic in their number. Taken off from the front, every
-// child is found at once; those that are not owned components go back on.
-void TComponent::ReleaseOwnedObjects() {
-  if (FComponents.size() < 2) return;
-  const QObjectList All = children();
-  for (QObject *Child : All) Child->setParent(nullptr);
-  for (QObject *Child : All) {
-    const auto *Component = qobject_cast<const TComponent *>(Child);
-    if (!Component || Component->FOwner != this) Child->setParent(this);
-  }
 }
 
 void TComponent::InsertComponent(TComponent *AComponent) { FComponents.push_back(AComponent); }

@@ -167,11 +167,6 @@ public:
   /// Sets Loading().
   void SetLoading(bool Value);
 
-protected:
-  /// Takes the owned components off this object's QObject children, so that
-  /// freeing them costs Qt no search (see Classes.cpp); they stay owned.
-  void ReleaseOwnedObjects();
-
 private:
   void InsertComponent(TComponent *AComponent);
   void RemoveComponent(TComponent *AComponent);

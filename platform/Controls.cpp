@@ -382,15 +382,23 @@ TWinControl::~TWinControl() {
   // The widget goes first and Qt frees the children's widgets with it in one
   // pass; freeing them one by one from the end would make Qt search its child
   // list for each. Then the child controls, while this control is still whole;
-  // each takes itself off the lists, which it finds at their ends, and those
-  // this control owns (a form's, or a panel's own) are off Qt's list already.
-  ReleaseOwnedObjects();
+  // each takes itself off the lists, which it finds at their ends. Those this
+  // control owns (a form's, or a panel's own) leave it and are freed with its
+  // other components, where Qt is spared that search too (~TComponent).
   if (QWidget *Widget = Handle()) {
     Unlink();
     FHandle = nullptr;
     delete Widget;
   }
   if (!FChildren) return;
+  const auto Owned = [this](TControl *C) {
+    if (C->Owner() != this) return false;
+    C->FParent = nullptr;
+    return true;
+  };
+  std::erase_if(FChildren->Graphic, Owned);
+  std::erase_if(FChildren->Windowed, Owned);
+  FChildren->Tab.clear();
   while (!FChildren->Windowed.empty()) delete FChildren->Windowed.back();
   while (!FChildren->Graphic.empty()) delete FChildren->Graphic.back();
 }
