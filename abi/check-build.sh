@@ -12,7 +12,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 SOURCE=$1
 libraries=$(bash "$HERE/build.sh" "$@") || exit $?
 [ -n "$libraries" ] || { echo "build.sh made no shared library" >&2; exit 1; }
-UPSTREAM=$(dpkg-parsechangelog -l "$SOURCE/debian/changelog" -S Version | sed 's/-[^-]*$//')
+# The package's own version, as its build compares: a symbol listed at it
+# would be new in it, and not missed when gone.
+VERSION=$(dpkg-parsechangelog -l "$SOURCE/debian/changelog" -S Version)
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 status=0
@@ -24,7 +26,7 @@ for library in $libraries; do
   symbols=$SOURCE/debian/$package.symbols
   if ! command -v pkgkde-gensymbols >/dev/null; then
     echo "not compared with $symbols: pkgkde-gensymbols is missing (pkg-kde-tools)"
-  elif ! (cd "$WORK" && pkgkde-gensymbols -p"$package" -v"$UPSTREAM" -I"$symbols" -O/dev/null \
+  elif ! (cd "$WORK" && pkgkde-gensymbols -p"$package" -v"$VERSION" -I"$symbols" -O/dev/null \
             -e"$(readlink -f "$library")" -c4); then
     echo "debian/$package.symbols does not list what $soname exports: write it anew with abi/update.sh"
     status=1

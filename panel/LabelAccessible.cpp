@@ -154,7 +154,8 @@ public:
   }
 
   void *interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface && (spinBox() || slider())) return static_cast<QAccessibleValueInterface *>(this);
+    if (type == QAccessible::ValueInterface && (spinBox() || slider()))
+      return static_cast<QAccessibleValueInterface *>(this);
     if (type == QAccessible::TextInterface && lineEdit()) return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
   }
@@ -168,8 +169,8 @@ public:
   }
   void doAction(const QString &action) override {
     if (!field || !field->isEnabled()) return;
-    if (auto *button = qobject_cast<QAbstractButton *>(field); button && (action == pressAction() || action == toggleAction()))
-      return button->animateClick();
+    auto *button = qobject_cast<QAbstractButton *>(field);
+    if (button && (action == pressAction() || action == toggleAction())) return button->animateClick();
     if (auto *box = qobject_cast<QComboBox *>(field); box && action == showMenuAction()) return box->showPopup();
     QAccessibleWidget::doAction(action);
   }
@@ -266,7 +267,9 @@ public:
     return {{QAccessible::queryAccessibleInterface(field), QAccessible::Labelled}};
   }
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface *parent() const override { return panel ? QAccessible::queryAccessibleInterface(panel) : nullptr; }
+  QAccessibleInterface *parent() const override {
+    return panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
+  }
   QAccessibleInterface *child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }

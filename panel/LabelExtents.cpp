@@ -35,7 +35,7 @@ bool TLabelExtents::Remove(const QObject *Child) {
   return Was;
 }
 
-std::optional<TSize> TLabelExtents::Of(const QObject *Child) const {
+std::optional<QSize> TLabelExtents::Of(const QObject *Child) const {
   const auto Found = FEntries.constFind(Child);
   if (Found == FEntries.cend() || !Found->Shown || Found->Stale) return std::nullopt;
   return Found->Extent;
@@ -47,17 +47,17 @@ void TLabelExtents::Clear() {
   FHeights.clear();
 }
 
-std::optional<TSize> TLabelExtents::Largest() const {
+std::optional<QSize> TLabelExtents::Largest() const {
   if (FWidths.empty()) return std::nullopt;
-  return TSize{FWidths.rbegin()->first, FHeights.rbegin()->first};
+  return QSize(FWidths.rbegin()->first, FHeights.rbegin()->first);
 }
 
-void TLabelExtents::Count(const TSize &Extent) {
-  Add(FWidths, Extent.cx);
-  Add(FHeights, Extent.cy);
+void TLabelExtents::Count(const QSize &Extent) {
+  Add(FWidths, Extent.width());
+  Add(FHeights, Extent.height());
 }
 
-void TLabelExtents::Uncount(const TSize &Extent) {
-  Take(FWidths, Extent.cx);
-  Take(FHeights, Extent.cy);
+void TLabelExtents::Uncount(const QSize &Extent) {
+  Take(FWidths, Extent.width());
+  Take(FHeights, Extent.height());
 }

@@ -6,7 +6,7 @@
 // widest of them is known after any one child changes without measuring the
 // others again.
 
-#include "Classes.h"
+#include <QSize>
 
 #include <QHash>
 
@@ -40,19 +40,19 @@ public:
   // Child is no longer the panel's.
   bool Remove(const QObject *Child);
   // Child's size as last measured, while its label shows and its text stayed.
-  std::optional<TSize> Of(const QObject *Child) const;
+  std::optional<QSize> Of(const QObject *Child) const;
   void Clear();
   // The widest and the tallest label shown (of any two children), if any shows.
-  std::optional<TSize> Largest() const;
+  std::optional<QSize> Largest() const;
 
 private:
   struct TEntry {
-    TSize Extent{0, 0};
+    QSize Extent{0, 0};
     bool Shown = false;
     bool Stale = true;
   };
-  void Count(const TSize &Extent);
-  void Uncount(const TSize &Extent);
+  void Count(const QSize &Extent);
+  void Uncount(const QSize &Extent);
 
   QHash<const QObject *, TEntry> FEntries;
   // Each width (height) shown and how many shown labels have it.

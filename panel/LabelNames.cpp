@@ -6,7 +6,7 @@
 #include "OrvelPanel.h"
 #include "PanelReach.h"
 
-#include "Graphics.h"
+#include "LabelEngine.h"
 
 LabelNames::LabelNames(OrvelPanel *panel)
     : panel(panel), objects(panel, [this](const QWidget *child) { return heardLabel(child); }) {}
@@ -14,7 +14,7 @@ LabelNames::LabelNames(OrvelPanel *panel)
 // A blank label (spaces only) names nothing: the field keeps its own name.
 QString LabelNames::heardLabel(const QWidget *child) const {
   if (!panel->isLabelled(child)) return QString();
-  const QString heard = WithoutMnemonics(panel->labelText(child));
+  const QString heard = OrvelEngine::withoutMnemonics(panel->labelText(child));
   return heard.trimmed().isEmpty() ? QString() : heard;
 }
 

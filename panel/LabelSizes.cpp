@@ -6,18 +6,17 @@
 #include "OrvelPanel.h"
 #include "PanelReach.h"
 
-TCanvas *LabelSizes::canvas() const {
-  if (!canvasInFont) canvasInFont = std::make_unique<TCanvas>(nullptr);
-  TFont *font = canvasInFont->Font();
-  if (!(font->Handle() == panel->font())) font->Assign(panel->font());
-  return canvasInFont.get();
+OrvelEngine::TextPainter &LabelSizes::painter() const {
+  if (!text) text = std::make_unique<OrvelEngine::TextPainter>();
+  if (!(text->font() == panel->font())) text->setFont(panel->font());
+  return *text;
 }
 
-TSize LabelSizes::extent(const QString &text, const THintTextOptions &options) const {
-  return LabelExtent(canvas(), text, options);
+QSize LabelSizes::extent(const QString &text, const OrvelEngine::TextOptions &options) const {
+  return OrvelEngine::labelExtent(painter(), text, options);
 }
 
-std::optional<TSize> LabelSizes::largest(const THintTextOptions &options) {
+std::optional<QSize> LabelSizes::largest(const OrvelEngine::TextOptions &options) {
   if (!valid || !(measuredFont == panel->font())) {
     extents.Clear();
     measuredFont = panel->font();
@@ -27,15 +26,15 @@ std::optional<TSize> LabelSizes::largest(const THintTextOptions &options) {
   return extents.Largest();
 }
 
-bool LabelSizes::measure(const QWidget *child, const THintTextOptions &options) {
+bool LabelSizes::measure(const QWidget *child, const OrvelEngine::TextOptions &options) {
   if (!panel->isLabelled(child)) return extents.Hide(child);
   return extents.Show(child, [&] { return extent(panel->labelText(child), options); });
 }
 
-TSize LabelSizes::sizeOf(const QWidget *child, const THintTextOptions &options) {
+QSize LabelSizes::sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options) {
   if (valid && measuredFont == panel->font()) {
     measure(child, options);
-    if (const std::optional<TSize> kept = extents.Of(child)) return *kept;
+    if (const std::optional<QSize> kept = extents.Of(child)) return *kept;
   }
   return extent(panel->labelText(child), options);
 }

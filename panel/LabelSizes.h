@@ -5,7 +5,7 @@
 // The sizes of a panel's labels in the panel's font: measured once each and
 // kept while the font stays, so the depth of the bands follows the widest.
 
-#include "HintLabels.h"
+#include "LabelEngine.h"
 #include "LabelExtents.h"
 
 #include <QFont>
@@ -21,24 +21,24 @@ public:
   LabelSizes(const LabelSizes &) = delete;
   LabelSizes &operator=(const LabelSizes &) = delete;
 
-  // The canvas in the panel's font; outside a paint it measures on the
-  // screen. Made on the first paint or measure: a panel that never paints
-  // costs no canvas.
-  TCanvas *canvas() const;
+  // The engine's text painter in the panel's font; outside a paint it
+  // measures on the screen. Made on the first paint or measure: a panel that
+  // never paints costs none.
+  OrvelEngine::TextPainter &painter() const;
   // The size of a text drawn with these options.
-  TSize extent(const QString &text, const THintTextOptions &options) const;
+  QSize extent(const QString &text, const OrvelEngine::TextOptions &options) const;
   // The widest and the tallest label shown; every label is measured again
   // after the font changed or clear().
-  std::optional<TSize> largest(const THintTextOptions &options);
+  std::optional<QSize> largest(const OrvelEngine::TextOptions &options);
   // Whether every label shown is measured in the panel's font as it was.
   bool known() const { return valid; }
   // Keeps child's size as its label now shows or not; true when whether it
   // shows changed.
-  bool measure(const QWidget *child, const THintTextOptions &options);
+  bool measure(const QWidget *child, const OrvelEngine::TextOptions &options);
   // The size of child's label, kept among the others while they are known.
-  TSize sizeOf(const QWidget *child, const THintTextOptions &options);
+  QSize sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options);
   // child's size as kept, while its label shows and its text stayed.
-  std::optional<TSize> kept(const QObject *child) const { return extents.Of(child); }
+  std::optional<QSize> kept(const QObject *child) const { return extents.Of(child); }
   // child's label text changed: it is measured again when it next shows.
   void textChanged(const QObject *child) { extents.TextChanged(child); }
   // child is no longer the panel's; true when its label showed.
@@ -48,7 +48,7 @@ public:
 
 private:
   const OrvelPanel *const panel;
-  mutable std::unique_ptr<TCanvas> canvasInFont;
+  mutable std::unique_ptr<OrvelEngine::TextPainter> text;
   TLabelExtents extents;
   QFont measuredFont;
   bool valid = false;

@@ -3,8 +3,7 @@
 
 #include "OrvelPanel.h"
 
-#include "Graphics.h"
-#include "HintLabels.h"
+#include "LabelEngine.h"
 #include "HintRepaints.h"
 #include "LabelBuddies.h"
 #include "LabelNames.h"
@@ -30,14 +29,19 @@
 #include <algorithm>
 #include <optional>
 
+using namespace OrvelEngine;
+
 namespace {
 
-TLabelPos mirrored(TLabelPos position) {
-  return position == tpLeft ? tpRight : position == tpRight ? tpLeft : position;
-}
+// A colour as the labels draw it: opaque.
+QColor opaque(const QColor &color) { return QColor(color.red(), color.green(), color.blue()); }
 
-TLabelHPos mirrored(TLabelHPos alignment) {
-  return alignment == thLeft ? thRight : alignment == thRight ? thLeft : alignment;
+Side mirrored(Side side) { return side == Side::Left ? Side::Right : side == Side::Right ? Side::Left : side; }
+
+Horizontal mirrored(Horizontal alignment) {
+  return alignment == Horizontal::Left    ? Horizontal::Right
+         : alignment == Horizontal::Right ? Horizontal::Left
+                                          : alignment;
 }
 
 // Writes value into field; true when it differed.
@@ -61,12 +65,16 @@ bool isLabelAlignment(Qt::Alignment alignment) {
          oneOf(vertical, {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom});
 }
 
-TLabelHPos horizontalOf(Qt::Alignment alignment) {
-  return alignment & Qt::AlignRight ? thRight : alignment & Qt::AlignHCenter ? thCenter : thLeft;
+Horizontal horizontalOf(Qt::Alignment alignment) {
+  return alignment & Qt::AlignRight     ? Horizontal::Right
+         : alignment & Qt::AlignHCenter ? Horizontal::Center
+                                        : Horizontal::Left;
 }
 
-TLabelVPos verticalOf(Qt::Alignment alignment) {
-  return alignment & Qt::AlignBottom ? tvBottom : alignment & Qt::AlignVCenter ? tvCenter : tvTop;
+Vertical verticalOf(Qt::Alignment alignment) {
+  return alignment & Qt::AlignBottom     ? Vertical::Bottom
+         : alignment & Qt::AlignVCenter ? Vertical::Center
+                                        : Vertical::Top;
 }
 
 // The dynamic property that gives a child its label in place of its tool tip.
@@ -80,8 +88,8 @@ bool showsOwnText(const QWidget *widget) {
 
 // Bounds grown across the band (in height beside it, in width above or below
 // it) to hold a text of this size, by as much on either side.
-QRect grownAcross(const QRect &bounds, bool beside, const TSize &text) {
-  const int extra = (beside ? text.cy : text.cx) - (beside ? bounds.height() : bounds.width());
+QRect grownAcross(const QRect &bounds, bool beside, const QSize &text) {
+  const int extra = (beside ? text.height() : text.width()) - (beside ? bounds.height() : bounds.width());
   if (extra <= 0) return bounds;
   return beside ? bounds.adjusted(0, -extra / 2, 0, extra - extra / 2)
                 : bounds.adjusted(-extra / 2, 0, extra - extra / 2, 0);
@@ -100,11 +108,11 @@ public:
 
   // The style as drawn: under right-to-left, left and right swap (the
   // alignment's only when it is not absolute).
-  THintLabelStyle drawnStyle() const;
+  Style drawnStyle() const;
   // The label band of a child with these bounds.
   QRect bandAt(const QRect &geometry) const;
   // Whether the bands lie beside the children (else above or below them).
-  bool beside() const { return style.Position == tpLeft || style.Position == tpRight; }
+  bool beside() const { return style.side == Side::Left || style.side == Side::Right; }
   // Where a labelled child at geometry reaches with its band: a label taller
   // (beside) or wider (above, below) than the child reaches past it.
   QRect reachAt(const QWidget *child, const QRect &geometry) const;
@@ -122,7 +130,7 @@ public:
   TFieldRoom fieldRoom(const QWidget *child) const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
   // in bands of a fixed depth, an ellipsis where they are too long.
-  THintTextOptions textOptions() const;
+  TextOptions textOptions() const;
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs; of
   // all twin panels, the largest.
@@ -176,7 +184,7 @@ public:
   bool hintAsLabel = false;
   bool autoWidth = true;
   Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
-  THintLabelStyle style;
+  Style style;
   int shownDepth = -1;  // the depth the room and the bands were last given for
   bool labelsPending = false;  // labelsChangedSoon has a turn of the loop to come
   bool roomStale = false;      // a labelled field came or went since
@@ -213,10 +221,10 @@ void OrvelPanel::setHintAsLabel(bool on) {
   Q_EMIT hintAsLabelChanged(on);
 }
 
-OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->style.Position); }
+OrvelPanel::LabelPosition OrvelPanel::hintLabelPosition() const { return LabelPosition(d->style.side); }
 
 void OrvelPanel::setHintLabelPosition(LabelPosition position) {
-  if (position > Below || !store(d->style.Position, TLabelPos(position))) return;
+  if (position > Below || !store(d->style.side, Side(position))) return;
   d->labelsChanged();
   Q_EMIT hintLabelPositionChanged(position);
 }
@@ -225,32 +233,32 @@ Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->alignment; }
 
 void OrvelPanel::setHintLabelAlignment(Qt::Alignment alignment) {
   if (!isLabelAlignment(alignment) || !store(d->alignment, alignment)) return;
-  d->style.HPosition = horizontalOf(alignment);
-  d->style.VPosition = verticalOf(alignment);
+  d->style.horizontal = horizontalOf(alignment);
+  d->style.vertical = verticalOf(alignment);
   update();
   Q_EMIT hintLabelAlignmentChanged(alignment);
 }
 
-int OrvelPanel::hintLabelWidth() const { return d->style.Width; }
+int OrvelPanel::hintLabelWidth() const { return d->style.depth; }
 
 void OrvelPanel::setHintLabelWidth(int width) {
-  if (!store(d->style.Width, ClampTo16(width))) return;
+  if (!store(d->style.depth, clampTo16(width))) return;
   d->labelsChanged();
-  Q_EMIT hintLabelWidthChanged(d->style.Width);
+  Q_EMIT hintLabelWidthChanged(d->style.depth);
 }
 
-int OrvelPanel::hintInterSpace() const { return d->style.InterSpace; }
+int OrvelPanel::hintInterSpace() const { return d->style.interSpace; }
 
 void OrvelPanel::setHintInterSpace(int space) {
-  if (!store(d->style.InterSpace, ClampTo16(space))) return;
+  if (!store(d->style.interSpace, clampTo16(space))) return;
   d->labelsChanged();
-  Q_EMIT hintInterSpaceChanged(d->style.InterSpace);
+  Q_EMIT hintInterSpaceChanged(d->style.interSpace);
 }
 
-OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->style.Font3D); }
+OrvelPanel::TextEffect OrvelPanel::hintLabelEffect() const { return TextEffect(d->style.effect); }
 
 void OrvelPanel::setHintLabelEffect(TextEffect effect) {
-  if (effect > Float3D || !store(d->style.Font3D, TLabelFont3D(effect))) return;
+  if (effect > Float3D || !store(d->style.effect, Effect(effect))) return;
   update();
   Q_EMIT hintLabelEffectChanged(effect);
 }
@@ -417,28 +425,29 @@ void OrvelPanel::paintEvent(QPaintEvent *event) {
 
 template <class TVisit>
 void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit &&visit) {
-  TCanvas *canvas = sizes.canvas();
+  TextPainter &text = sizes.painter();
   QPainter painter(host);
-  canvas->BeginPaint(&painter, region);
+  text.begin(&painter, region);
   const QPalette &colors = host->palette();
-  canvas->Font()->SetColor(FromQColor(colors.color(host->foregroundRole())));
+  const EdgeColors &edges = edgeColors(colors);
   // No band is filled: the labels lie on their parent's own background,
   // whatever draws it (a style sheet, a tab page, a group box).
-  const THintLabelStyle drawn = drawnStyle();
-  THintLabelPass labels(canvas, drawn, std::nullopt, ColorToRGB(clBtnHighlight, colors),
-                        ColorToRGB(clBtnShadow, colors));
-  const THintTextOptions options = textOptions();
-  labels.SetTextOptions(options);
+  const Style drawn = drawnStyle();
+  LabelPass labels(text, drawn,
+                   {opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade),
+                    std::nullopt});
+  const TextOptions options = textOptions();
+  labels.setTextOptions(options);
   // A band reaches past its child as far as the largest label needs.
-  const std::optional<TSize> largest = sizes.largest(options);
-  const int reach = BandReach(drawn) + (largest ? (beside() ? largest->cy : largest->cx) : 0);
+  const std::optional<QSize> largest = sizes.largest(options);
+  const int reach = bandReach(drawn) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
   visit(reach, [&](const QWidget *child) {
     if (!q->isLabelled(child)) return;
     const QRect r = reachAt(child, child->geometry());
-    if (labels.Shows(r.x(), r.y(), r.width(), r.height()))
-      labels.Label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
+    if (labels.shows(r.x(), r.y(), r.width(), r.height()))
+      labels.label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
   });
-  canvas->EndPaint();
+  text.end();
 }
 
 // The container paints itself first, then its children's labels over it.
@@ -450,18 +459,18 @@ void OrvelPanelPrivate::containerPainted(QWidget *container, QPaintEvent *event)
   });
 }
 
-THintLabelStyle OrvelPanelPrivate::drawnStyle() const {
-  THintLabelStyle drawn = style;
-  drawn.Width = int16_t(depth());
+Style OrvelPanelPrivate::drawnStyle() const {
+  Style drawn = style;
+  drawn.depth = int16_t(depth());
   if (q->layoutDirection() == Qt::RightToLeft) {
-    drawn.Position = mirrored(drawn.Position);
-    if (!(alignment & Qt::AlignAbsolute)) drawn.HPosition = mirrored(drawn.HPosition);
+    drawn.side = mirrored(drawn.side);
+    if (!(alignment & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
   }
   return drawn;
 }
 
 QRect OrvelPanelPrivate::bandAt(const QRect &geometry) const {
-  return LabelBand(drawnStyle(), geometry.x(), geometry.y(), geometry.width(), geometry.height());
+  return labelBand(drawnStyle(), geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
@@ -485,18 +494,19 @@ void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
   const int size = 100;
-  const TLabelPlacement p = PlaceLabel(drawnStyle(), 0, 0, size, size, 0, 0);
-  if (p.R <= p.L || p.B <= p.T) return {};
-  const TSize text = sizes.sizeOf(child, textOptions());
-  return {QMargins(std::max(0, -p.L), std::max(0, -p.T), std::max(0, p.R - size), std::max(0, p.B - size)),
-          beside() ? QSize(0, text.cy) : QSize(text.cx, 0)};
+  const Placement p = placeLabel(drawnStyle(), 0, 0, size, size, 0, 0);
+  if (p.right <= p.left || p.bottom <= p.top) return {};
+  const QSize text = sizes.sizeOf(child, textOptions());
+  return {QMargins(std::max(0, -p.left), std::max(0, -p.top), std::max(0, p.right - size),
+                   std::max(0, p.bottom - size)),
+          beside() ? QSize(0, text.height()) : QSize(text.width(), 0)};
 }
 
-THintTextOptions OrvelPanelPrivate::textOptions() const {
-  THintTextOptions options;
-  options.Lines = options.Mnemonics = true;
-  options.Underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
-  options.Elide = !autoWidth;
+TextOptions OrvelPanelPrivate::textOptions() const {
+  TextOptions options;
+  options.lines = options.mnemonics = true;
+  options.underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
+  options.elide = !autoWidth;
   return options;
 }
 
@@ -539,18 +549,18 @@ void OrvelPanel::alignLabelsWith(OrvelPanel *other) {
 }
 
 int OrvelPanelPrivate::ownDepth() const {
-  if (!autoWidth) return style.Width;
-  const std::optional<TSize> largest = sizes.largest(textOptions());
-  if (!largest) return style.Width;
-  const bool beside = style.Position == tpLeft || style.Position == tpRight;
-  const qint64 needed = beside ? qint64(largest->cx) + std::max<int>(style.InterSpace, 0) : largest->cy;
-  return ClampTo16(std::max<qint64>(style.Width, needed));
+  if (!autoWidth) return style.depth;
+  const std::optional<QSize> largest = sizes.largest(textOptions());
+  if (!largest) return style.depth;
+  const bool beside = style.side == Side::Left || style.side == Side::Right;
+  const qint64 needed = beside ? qint64(largest->width()) + std::max<int>(style.interSpace, 0) : largest->height();
+  return clampTo16(std::max<qint64>(style.depth, needed));
 }
 
 bool OrvelPanelPrivate::elided(const QWidget *child) const {
-  const THintTextOptions options = textOptions();
-  return options.Elide && sizes.extent(q->labelText(child), options).cx >
-                              TextRoom(drawnStyle(), reachAt(child, child->geometry()).width());
+  const TextOptions options = textOptions();
+  return options.elide && sizes.extent(q->labelText(child), options).width() >
+                              textRoom(drawnStyle(), reachAt(child, child->geometry()).width());
 }
 
 void OrvelPanelPrivate::labelsChanged() {
@@ -673,7 +683,7 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
   // The old text's band, which may have reached further than the new one's.
-  if (const std::optional<TSize> before = sizes.kept(child); before && hintAsLabel)
+  if (const std::optional<QSize> before = sizes.kept(child); before && hintAsLabel)
     repaintOn(child, bandAt(grownAcross(child->geometry(), beside(), *before)));
   sizes.textChanged(child);
   if (!InReach(q, child)) return;
@@ -693,7 +703,7 @@ void OrvelPanelPrivate::childShownChanged(QWidget *child) {
 bool OrvelPanelPrivate::toolTipAsked(QWidget *child, const QHelpEvent *event) {
   if (!q->isLabelled(child)) return false;
   if (elided(child)) {
-    QString whole = WithoutMnemonics(q->labelText(child));
+    QString whole = withoutMnemonics(q->labelText(child));
     if (ownLabels.contains(child) && !child->toolTip().isEmpty()) whole += QLatin1Char('\n') + child->toolTip();
     QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(whole), child);
     return true;

@@ -14,12 +14,17 @@
 #include <QImage>
 #include <QRegion>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QColor;
 class QPalette;
 class QPainter;
+class TOrvelPanel;
+namespace OrvelEngine {
+class TextPainter;
+}
 
 namespace Graphics {
 Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
@@ -237,6 +242,7 @@ class ORVEL_PLATFORM_EXPORT TCanvas : public TPersistent {
 public:
   /// A canvas bound to no painter.
   explicit TCanvas(QObject *Parent = nullptr);
+  ~TCanvas() override;
 
   /// The font texts are drawn in.
   TFont *Font() const { return FFont; }
@@ -287,109 +293,37 @@ public:
   /// Unbinds the painter.
   void EndPaint();
   /// The painter bound now, or nullptr.
-  QPainter *Painter() const { return FPainter; }
+  QPainter *Painter() const;
   /// What the current paint is for: its bounding rectangle, and whether a
   /// rectangle meets it at all. Outputs that do not are skipped.
   TRect ClipRect() const;
   /// True when Rect meets what the paint is for.
   bool RectVisible(const TRect &Rect) const;
   /// The part itself, in the control's coordinates; empty when not known.
-  const QRegion &PaintRegion() const { return FPaintRegion; }
+  const QRegion &PaintRegion() const;
 
   /// How many texts the canvas remembers the width and layout of (a panel:
   /// about as many as it has children, at most what a screen shows); fewer
   /// than it holds drops them.
   void SetTextCacheLimit(int Entries);
   /// What the remembered texts are reckoned to take, in bytes.
-  qint64 TextCacheBytes() const { return FCacheBytes; }
+  qint64 TextCacheBytes() const;
 
 private:
-  // The font's metrics on the device being painted (or the screen's), made
-  // once for as long as font and device stay the same: a label pass measures
-  // every label on every paint.
-  const QFontMetrics &Metrics() const;
-  // Text at (X, Y) clipped to Rect, which a solid fill covers first when Opaque.
-  void ClippedText(const TRect &Rect, int X, int Y, const QString &Text, bool Opaque);
-  // Runs Draw clipped to Rect, which a solid fill covers first when Opaque.
-  template <class TDraw>
-  void Clipped(const TRect &Rect, bool Opaque, TDraw &&Draw);
-  // The painter in the canvas font and the font colour.
-  void UseTextPen();
-  // Text at (X, Y); only what can reach Rect is laid out when the text is long.
-  void DrawGlyphs(int X, int Y, const QString &Text, const TRect &Rect);
-  // What the canvas remembers of a long text (a tool tip of a megabyte): its
-  // marks, and when it can be cut, its width and the part of it last drawn,
-  // laid out. Found by the address of its characters, which the entry keeps
-  // alive, so a lookup does not read the text; a few of them, the oldest
-  // making way.
-  struct TLongText {
-    QString Text;
-    TTextMarks Marks;
-    bool Cuttable = false;  // see Cuttable; the members below only for such a text
-    int Width = -1;     // as TextExtent gives it
-    qreal Exact = -1;   // the same unrounded: where the last glyph ends
-    qsizetype From = 0, To = 0;  // the part laid out, a run of whole graphemes
-    qreal FromX = 0, ToX = 0;    // where it starts and ends, from the text's origin
-    std::optional<QStaticText> Part;
-  };
-  // The entry of a long text, made (and measured, if it can be cut) when new;
-  // nullptr when the text does not own its characters.
-  TLongText *FindLongText(const QString &Text) const;
-  // Metrics() unrounded, on the same device.
-  QFontMetricsF ExactMetrics() const;
-  // The part of a long text that covers Left..Right from its origin (or all
-  // of it from there on), laid out; nullptr when the text cannot be kept.
-  TLongText *LongTextPart(const QString &Text, qreal Left, qreal Right) const;
-  // What the canvas remembers of one text: its width once measured (-1 until
-  // then) and its layout once drawn.
-  struct TTextEntry {
-    int Width = -1;
-    std::optional<QStaticText> Layout;
-  };
-  // The remembered entry of Text, or nullptr. The last one found is asked of
-  // its characters' address first: a label pass measures a text and then draws
-  // it, once for each of its copies.
-  TTextEntry *FindText(const QString &Text) const;
-  // A new entry for Text, after MakeRoom said there is room.
-  TTextEntry *AddText(const QString &Text) const;
-  // Room for Cost more bytes (and one more entry if NewEntry): false when that
-  // is too big to keep at all; otherwise the cache is emptied first if full.
-  bool MakeRoom(qint64 Cost, bool NewEntry) const;
-  void ClearTextCache() const;
-  // The painter in the canvas font; checked by identity while it stays so.
-  void UsePainterFont();
+  friend class TOrvelPanel;
+  // The label engine's text painter, in the canvas font: all text is
+  // measured and drawn by it, so both panel faces draw text alike.
+  OrvelEngine::TextPainter &Text() const;
   // A colour as drawn, system colours resolved once per paint.
   QColor Resolved(TColor Color);
+  // The brush's colour when it is solid.
+  std::optional<QColor> TextFill();
   TFont *FFont;
   TBrush *FBrush;
-  QPainter *FPainter = nullptr;
-  QRegion FPaintRegion;
-  struct TDeviceKey {
-    const void *Device = nullptr;
-    qreal PixelRatio = 0;
-    int Dpi = 0;
-    friend bool operator==(const TDeviceKey &, const TDeviceKey &) = default;
-  } FDevice;
-  mutable std::optional<QFontMetrics> FMetrics;
-  mutable QFont FMetricsFont;
-  mutable TDeviceKey FMetricsDevice;
-  // Texts measured and laid out once and drawn again from their glyphs, for the
-  // same reason; placed by their top-left, so moved by what the whole-pixel
-  // ascent the canvas uses differs from the laid-out one.
-  mutable QHash<QString, TTextEntry> FTexts;
-  mutable TTextEntry *FLastText = nullptr;
-  mutable const QChar *FLastData = nullptr;
-  mutable qsizetype FLastSize = 0;
-  mutable qreal FLayoutShift = 0;
-  QFont FPainterFont;  // the painter's font as last checked, while FPainterFontValid
-  mutable bool FPainterFontValid = false;
+  const std::unique_ptr<OrvelEngine::TextPainter> FText;
   struct TResolvedColor {
     TColor Color;
     QColor Shown;
   };
   std::vector<TResolvedColor> FResolved;  // this paint's system colours
-  mutable std::vector<TLongText> FLongTexts;
-  mutable size_t FNextLongText = 0;  // the one to replace next
-  int FCacheLimit = 64;            // entries
-  mutable qint64 FCacheBytes = 0;  // reckoned for all of them
 };

@@ -397,8 +397,9 @@ TEST_F(OneEntry, LabelObjectsAreInvisibleWithTheirPanel) {
 // active: on the AT-SPI bus (tests/e2e/atspi.sh runs this with
 // ORVEL_ACTIVE_READER set, which makes a missing bridge a failure).
 TEST_F(OneEntry, ActiveReaderHearsALabelRenamed) {
-  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, qEnvironmentVariableIsSet("ORVEL_ACTIVE_READER") ? 20000 : 0)) {
-    if (qEnvironmentVariableIsSet("ORVEL_ACTIVE_READER")) FAIL() << "no accessibility bridge became active";
+  const bool needed = qEnvironmentVariableIsSet("ORVEL_ACTIVE_READER");
+  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, needed ? 20000 : 0)) {
+    if (needed) FAIL() << "no accessibility bridge became active";
     GTEST_SKIP() << "no accessibility bridge is active";
   }
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));

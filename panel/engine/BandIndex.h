@@ -5,7 +5,6 @@
 // Which children of a panel have their label band in a given rectangle,
 // without testing every child.
 
-#include "OrvelPanelExport.h"
 
 #include <QHash>
 #include <QRect>
@@ -29,7 +28,7 @@ class QObject;
 //
 //   if (Index.Refill()) for (each child, in drawing order) Index.Set(Child, Child->geometry());
 //   for (const QObject *Child : Index.Meeting(PaintedRegion, Reach)) ...
-class ORVEL_PANEL_EXPORT TBandIndex {
+class TBandIndex {
 public:
   // True when the index must be filled before a visit: it never was, or
   // Clear was called since. It is empty then, and takes what Set gives.

@@ -8,7 +8,7 @@
 
 #include "ExtCtrls.h"
 #include "HintPlacement.h"
-#include "OrvelPanelExport.h"
+#include "OrvelPlatformExport.h"
 
 #include <memory>
 
@@ -103,7 +103,7 @@ class THintRepaints;
  * \property TOrvelPanel::HintLabelFont3D
  * \brief The text effect of all labels. Default tfNormal.
  */
-class ORVEL_PANEL_EXPORT TOrvelPanel : public TPanel {
+class ORVEL_PLATFORM_EXPORT TOrvelPanel : public TPanel {
   Q_OBJECT
   Q_PROPERTY(bool About READ About WRITE SetAbout)
   Q_PROPERTY(bool HintAsLabel READ HintAsLabel WRITE SetHintAsLabel)

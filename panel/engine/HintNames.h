@@ -5,7 +5,6 @@
 // The accessible names a panel gives its labelled children, so a screen
 // reader announces each field by its label, as it would a buddy label's text.
 
-#include "OrvelPanelExport.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -23,7 +22,7 @@ class QWidget;
 // to, so the panel names every child then. A name the program set, one that
 // is not what this table gave, is left alone; once the program renames a
 // child the table forgets it.
-class ORVEL_PANEL_EXPORT THintNames : private QAccessible::ActivationObserver {
+class THintNames : private QAccessible::ActivationObserver {
 public:
   explicit THintNames(std::function<void()> NameAll);
   ~THintNames() override;

@@ -5,7 +5,6 @@
 // How a panel asks Qt to paint label bands again, and finds the bands to paint.
 
 #include "BandIndex.h"
-#include "OrvelPanelExport.h"
 
 #include <QRect>
 
@@ -18,7 +17,7 @@ class QWidget;
 // since the last paint, the whole panel is asked for once instead, and the
 // rest cost nothing until it has painted. A band is first cut to what the
 // panel's parents let show, and one that cannot show asks for nothing.
-class ORVEL_PANEL_EXPORT THintRepaints {
+class THintRepaints {
 public:
   static constexpr int Cap = 32;
 

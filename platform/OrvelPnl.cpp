@@ -4,9 +4,9 @@
 #include "OrvelPnl.h"
 
 #include "Forms.h"
-#include "HintLabels.h"
 #include "HintNames.h"
 #include "HintRepaints.h"
+#include "LabelEngine.h"
 
 #include <QMetaEnum>
 #include <QWidget>
@@ -20,6 +20,21 @@ const bool Registered = [] {
 
 const QString AboutText = QStringLiteral("Orvel Panel Version 1.0 ") + QStringLiteral("\n\r\n\r") +
                           QStringLiteral("Copyright \u00A9 2026 the Orvel Panel authors");
+
+// Whether a value is one of its enumeration's: a write through the
+// meta-object can bring any ordinal.
+constexpr bool IsKnown(TLabelPos Value) { return Value <= tpBelow; }
+constexpr bool IsKnown(TLabelVPos Value) { return Value <= tvBottom; }
+constexpr bool IsKnown(TLabelHPos Value) { return Value <= thRight; }
+constexpr bool IsKnown(TLabelFont3D Value) { return Value <= tfFloat3D; }
+
+// The label engine's style for the toolkit's: the enumerations share their ordinals.
+static_assert(int(OrvelEngine::Side::Below) == tpBelow && int(OrvelEngine::Vertical::Bottom) == tvBottom &&
+              int(OrvelEngine::Horizontal::Right) == thRight && int(OrvelEngine::Effect::Float3D) == tfFloat3D);
+OrvelEngine::Style EngineStyle(const THintLabelStyle &Style) {
+  return {Style.Width, Style.InterSpace, OrvelEngine::Side(Style.Position), OrvelEngine::Vertical(Style.VPosition),
+          OrvelEngine::Horizontal(Style.HPosition), OrvelEngine::Effect(Style.Font3D)};
+}
 
 // The ordinal that an out-of-range write becomes: no enumeration here names
 // it, so the writers refuse it.
@@ -61,7 +76,8 @@ void ConvertIntoEnumeration() {
 // Where a child lies as placement sees it: at 16-bit coordinates, as the
 // properties are; larger ones are held at the limits rather than wrapped round.
 QRect PlacedBounds(const TControl *Child) {
-  return QRect(ClampTo16(Child->Left()), ClampTo16(Child->Top()), Child->Width(), Child->Height());
+  return QRect(OrvelEngine::clampTo16(Child->Left()), OrvelEngine::clampTo16(Child->Top()), Child->Width(),
+               Child->Height());
 }
 
 // The drawing order: the non-windowed children first.
@@ -76,6 +92,12 @@ void Index(TBandIndex &Bands, const TWinControl *Panel, const TControl *Child) {
 }
 
 }  // namespace
+
+TLabelPlacement PlaceHintLabel(const TLabelGeometry &G) {
+  const THintLabelStyle Style{G.W, G.S, G.Position, G.VPosition, G.HPosition, tfNormal};
+  const OrvelEngine::Placement P = OrvelEngine::placeLabel16(EngineStyle(Style), G.CL, G.CT, G.CW, G.CH, G.TW, G.TH);
+  return {P.left, P.top, P.right, P.bottom, P.x0, P.y0};
+}
 
 TOrvelPanel::TOrvelPanel(TComponent *AOwner)
     : TPanel(AOwner),
@@ -118,7 +140,8 @@ void TOrvelPanel::ChildBoundsChanged(TControl *Child, const TRect &Old) {
 }
 
 QRect TOrvelPanel::BandAt(const TRect &Bounds) const {
-  return LabelBand(FStyle, ClampTo16(Bounds.Left), ClampTo16(Bounds.Top), Bounds.Width(), Bounds.Height());
+  return OrvelEngine::labelBand(EngineStyle(FStyle), OrvelEngine::clampTo16(Bounds.Left),
+                                OrvelEngine::clampTo16(Bounds.Top), Bounds.Width(), Bounds.Height());
 }
 
 void TOrvelPanel::NameChild(const TControl *Child) {
@@ -145,7 +168,7 @@ void TOrvelPanel::SetHintLabelHPosition(TLabelHPos Value) {
 }
 
 void TOrvelPanel::SetHintLabelWidth(int Value) {
-  FStyle.Width = ClampTo16(Value);
+  FStyle.Width = OrvelEngine::clampTo16(Value);
   Invalidate();
 }
 
@@ -155,7 +178,7 @@ void TOrvelPanel::SetHintLabelPosition(TLabelPos Value) {
 }
 
 void TOrvelPanel::SetHintInterSpace(int Value) {
-  FStyle.InterSpace = ClampTo16(Value);
+  FStyle.InterSpace = OrvelEngine::clampTo16(Value);
   Invalidate();
 }
 
@@ -168,15 +191,21 @@ void TOrvelPanel::Paint() {
   FRepaints->Painted();
   TCustomPanel::Paint();
   if (!FHintAsLabel) return;
-  // The base painting leaves the canvas in the panel's font with a clear brush.
-  THintLabelPass Labels(Canvas(), FStyle, Color(), ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow));
+  // The base painting leaves the canvas in the panel's font; the engine draws
+  // with it, in the toolkit's colours, and the bands are filled with the
+  // panel's colour, which the canvas brush keeps for the next paint.
+  Canvas()->Brush()->SetColor(Color());
+  const OrvelEngine::Style Style = EngineStyle(FStyle);
+  OrvelEngine::LabelPass Labels(Canvas()->Text(), Style,
+                                {ToQColor(Canvas()->Font()->Color()), ToQColor(clBtnHighlight),
+                                 ToQColor(clBtnShadow), ToQColor(Color())});
   TBandIndex &Bands = FRepaints->Bands();
   if (Bands.Refill())
     for (int I = 0; I < ControlCount(); ++I) Bands.Set(Controls(I), PlacedBounds(Controls(I)), LayerOf(Controls(I)));
-  for (const QObject *Object : Bands.Meeting(Canvas()->PaintRegion(), BandReach(FStyle))) {
+  for (const QObject *Object : Bands.Meeting(Canvas()->PaintRegion(), OrvelEngine::bandReach(Style))) {
     const auto *Child = static_cast<const TControl *>(Object);
     const QRect At = PlacedBounds(Child);
-    if (Labels.Shows(At.x(), At.y(), At.width(), At.height()))
-      Labels.Label(At.x(), At.y(), At.width(), At.height(), Child->Hint());
+    if (Labels.shows(At.x(), At.y(), At.width(), At.height()))
+      Labels.label(At.x(), At.y(), At.width(), At.height(), Child->Hint());
   }
 }

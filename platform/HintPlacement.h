@@ -3,12 +3,12 @@
 
 #pragma once
 /// \file HintPlacement.h
-/// The toolkit face's part of the label engine: the enumerations of
+/// What the toolkit face publishes of label placement: the enumerations of
 /// TOrvelPanel's properties, the settings that shape every label, and where a
-/// child's label band goes, as a pure function over integers. OrvelPnl.h
-/// includes it.
+/// child's label band goes, as a pure function over integers (the label
+/// engine's, in the toolkit's vocabulary). OrvelPnl.h includes it.
 
-#include "OrvelPanelExport.h"
+#include "OrvelPlatformExport.h"
 
 #include <QObject>
 
@@ -16,7 +16,7 @@
 
 /// The enumerations of TOrvelPanel's properties; their values are also usable unqualified.
 namespace OrvelPnl {
-Q_NAMESPACE_EXPORT(ORVEL_PANEL_EXPORT)
+Q_NAMESPACE_EXPORT(ORVEL_PLATFORM_EXPORT)
 
 /// The side of the child on which its label band lies.
 enum TLabelPos : quint8 {
@@ -95,7 +95,7 @@ struct TLabelPlacement {
 /// Where one child's label goes. Nothing is clamped: bands may lie outside the
 /// panel and origins outside their band. Computed in int, so the extremes of the
 /// 16-bit inputs give far-away bands rather than wrapping around.
-ORVEL_PANEL_EXPORT TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
+ORVEL_PLATFORM_EXPORT TLabelPlacement PlaceHintLabel(const TLabelGeometry &G);
 
 /// The panel settings that shape every label.
 struct THintLabelStyle {
