@@ -138,16 +138,18 @@ QList<QRect> FormFields(const QWidget *Form) {
   return Fields;
 }
 
+QStaticText PrepareLabel(const TFieldPlan &Plan, int I) {
+  QStaticText Text(Plan.Labels[I]);
+  Text.setTextFormat(Qt::PlainText);
+  Text.setPerformanceHint(QStaticText::AggressiveCaching);
+  Text.prepare(QTransform(), Plan.Font);
+  return Text;
+}
+
 std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan) {
   std::vector<QStaticText> Texts;
   Texts.reserve(size_t(Plan.Labels.size()));
-  for (const QString &Label : Plan.Labels) {
-    QStaticText Text(Label);
-    Text.setTextFormat(Qt::PlainText);
-    Text.setPerformanceHint(QStaticText::AggressiveCaching);
-    Text.prepare(QTransform(), Plan.Font);
-    Texts.push_back(Text);
-  }
+  for (int I = 0; I < int(Plan.Labels.size()); ++I) Texts.push_back(PrepareLabel(Plan, I));
   return Texts;
 }
 

@@ -59,4 +59,6 @@ QList<QRect> FormFields(const QWidget *Form);
 // (QStaticText, in the panel's font), and at each paint its band filled and the
 // text drawn at the panel's text origin, clipped to the band.
 std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan);
+// The same for label I alone.
+QStaticText PrepareLabel(const TFieldPlan &Plan, int I);
 void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan, const std::vector<QStaticText> &Texts);

@@ -105,12 +105,18 @@ OrvelPanel *LabellingPanel(const TFieldPlan &Plan) {
 }
 
 // Bare fields placed by hand on a widget that paints their labels as the
-// label pass cannot do with less: each text laid out once, and a paint
-// draws only the labels whose bands meet what it paints, found from the
-// plan's rows without looking at the others.
+// label pass cannot do with less: each text laid out once, as its field
+// comes, and a paint draws only the labels whose bands meet what it paints,
+// found from the plan's rows without looking at the others.
 class TLabelFloor : public QWidget {
 public:
-  explicit TLabelFloor(const TFieldPlan &Plan) : FPlan(Plan), FTexts(PrepareLabels(Plan)) {}
+  explicit TLabelFloor(const TFieldPlan &Plan) : FPlan(Plan), FTexts(size_t(Plan.Labels.size())) {}
+  // Field I's label is painted from now on, as are those before it.
+  void Show(int I) {
+    FTexts[size_t(I)] = PrepareLabel(FPlan, I);
+    Shown = I + 1;
+    update(FPlan.Bands[I]);
+  }
   int Shown = 0;  // the labels of fields 0 to Shown - 1 are painted
 
 protected:
@@ -136,7 +142,7 @@ protected:
 
 private:
   const TFieldPlan &FPlan;
-  const std::vector<QStaticText> FTexts;
+  std::vector<QStaticText> FTexts;
 };
 
 class TFloorFields : public TQtFields {
@@ -144,8 +150,7 @@ public:
   explicit TFloorFields(const TFieldPlan &Plan) : TQtFields(Plan, FFloor = new TLabelFloor(Plan), ByHand) {}
   void Add(int I) override {
     TQtFields::Add(I);
-    FFloor->Shown = I + 1;
-    FFloor->update(FPlan.Bands[I]);
+    FFloor->Show(I);
   }
   void RemoveLast() override {
     TQtFields::RemoveLast();

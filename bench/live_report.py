@@ -69,7 +69,7 @@ def main():
     p.add_argument("--callgrind", required=True)
     a = p.parse_args()
     t, ir = times(a.json), instructions(a.callgrind)
-    print("| action | kind | " + " | ".join(f"N = {n}: time, Ir per field (÷ same shape, ÷ form)" for n in COUNTS)
+    print("| action | kind | " + " | ".join(f"N = {n}: time, Ir per field (÷ same shape[, ÷ bare], ÷ form)" for n in COUNTS)
           + " | largest ÷ smallest per field: time, Ir |")
     print("|---|---|" + "---:|" * (len(COUNTS) + 1))
     for act in ACTIONS:
@@ -84,8 +84,10 @@ def main():
                 bv, fv = baseline(ir, act, kind, n), ir.get((act, "form", n))
                 if iv and bv:
                     ratios.append(f"{iv / bv:.2f}×")
+                if iv and SAME_SHAPE.get(kind) == "floor" and ir.get((act, "bare", n)):
+                    ratios.append(f"{iv / ir[(act, 'bare', n)]:.2f}× bare")
                 if iv and fv and kind in SAME_SHAPE:
-                    ratios.append(f"{iv / fv:.2f}×")
+                    ratios.append(f"{iv / fv:.2f}× form")
                 if ratios:
                     c[-1] += " (" + ", ".join(ratios) + ")"
                 if tv: pt.append(tv / n)

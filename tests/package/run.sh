@@ -142,7 +142,9 @@ echo "== install with apt-get"
 # What apt-get is going to install, read from its own plan, is recorded first.
 plan=$(apt-get -s -o DPkg::Lock::Timeout=300 install --no-install-recommends "${DEB[@]}" 2>&1) \
   || fail "apt-get cannot install the packages: $plan"
-INSTALLED=($(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"))
+# A package the plan upgrades was there before: it stays.
+INSTALLED=()
+for p in $(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"); do known "$p" || INSTALLED+=("$p"); done
 for p in "${OURS[@]}"; do printf '%s\n' "${INSTALLED[@]}" | grep -qxF "$p" || fail "apt-get would not install $p: $plan"; done
 mkdir -p "$STATE"
 printf '%s\n' "${INSTALLED[@]}" >"$STATE/packages"
