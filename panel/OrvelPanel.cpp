@@ -18,6 +18,7 @@
 #include <QHelpEvent>
 #include <QMargins>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSet>
 #include <QShortcutEvent>
@@ -96,6 +97,11 @@ QRect grownAcross(const QRect &bounds, bool beside, const QSize &text) {
 
 }  // namespace
 
+// Panels joined by alignLabelsWith: each holds the group.
+struct TwinPanels {
+  QList<QPointer<OrvelPanel>> panels;
+};
+
 class OrvelPanelPrivate {
 public:
   explicit OrvelPanelPrivate(OrvelPanel *panel) : q(panel) {}
@@ -126,8 +132,14 @@ public:
   // in bands of a fixed depth, an ellipsis where they are too long.
   TextOptions textOptions() const;
   // The depth of the bands: hintLabelWidth, or at least what the widest
-  // label beside the children (the tallest above or below them) needs.
+  // label beside the children (the tallest above or below them) needs; of
+  // all twin panels, the largest.
   int depth() const;
+  int ownDepth() const;
+  // The other panels joined with this one.
+  QList<OrvelPanel *> otherTwins() const;
+  // The depth of all twins may have changed: each follows it.
+  void twinsChanged();
   // Whether a child's label is cut short in its band.
   bool elided(const QWidget *child) const;
 
@@ -182,6 +194,13 @@ public:
   LabelNames names{q};
   THintRepaints repaints;
   LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); }};
+  std::shared_ptr<TwinPanels> twins;
+
+  ~OrvelPanelPrivate() {
+    if (!twins) return;
+    twins->panels.removeAll(q);
+    twinsChanged();
+  }
 };
 
 OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<OrvelPanelPrivate>(this)) {
@@ -492,6 +511,44 @@ TextOptions OrvelPanelPrivate::textOptions() const {
 }
 
 int OrvelPanelPrivate::depth() const {
+  int most = ownDepth();
+  for (const OrvelPanel *twin : otherTwins()) most = std::max(most, twin->d->ownDepth());
+  return most;
+}
+
+QList<OrvelPanel *> OrvelPanelPrivate::otherTwins() const {
+  QList<OrvelPanel *> others;
+  if (twins)
+    for (OrvelPanel *twin : twins->panels)
+      if (twin && twin != q) others << twin;
+  return others;
+}
+
+void OrvelPanelPrivate::twinsChanged() {
+  for (OrvelPanel *twin : otherTwins()) {
+    twin->d->shownDepth = twin->d->depth();
+    twin->d->roomChanged();
+    twin->update();
+  }
+}
+
+void OrvelPanel::alignLabelsWith(OrvelPanel *other) {
+  if (!other || other == this || (d->twins && d->twins == other->d->twins)) return;
+  auto joined = d->twins ? d->twins : std::make_shared<TwinPanels>();
+  if (joined->panels.isEmpty()) joined->panels << this;
+  const QList<QPointer<OrvelPanel>> theirs =
+      other->d->twins ? other->d->twins->panels : QList<QPointer<OrvelPanel>>{other};
+  for (const QPointer<OrvelPanel> &twin : theirs)
+    if (twin) {
+      joined->panels << twin;
+      twin->d->twins = joined;
+    }
+  d->twins = joined;
+  d->shownDepth = -1;
+  d->labelsChanged();
+}
+
+int OrvelPanelPrivate::ownDepth() const {
   if (!autoWidth) return style.depth;
   const std::optional<QSize> largest = sizes.largest(textOptions());
   if (!largest) return style.depth;
@@ -509,6 +566,12 @@ bool OrvelPanelPrivate::elided(const QWidget *child) const {
 void OrvelPanelPrivate::labelsChanged() {
   roomChanged();
   q->update();
+  // A setting of this panel may have changed the depth its twins share.
+  if (!twins) return;
+  const int now = depth();
+  if (now == shownDepth) return;
+  shownDepth = now;
+  twinsChanged();
 }
 
 void OrvelPanelPrivate::roomChanged() {
@@ -530,7 +593,8 @@ void OrvelPanelPrivate::followLabels() {
     const int now = depth();
     if (now != shownDepth) {
       shownDepth = now;
-      return labelsChanged();
+      labelsChanged();
+      return twinsChanged();
     }
   }
   if (roomStale) roomChanged();

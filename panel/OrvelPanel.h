@@ -183,6 +183,16 @@ public:
   /// is labelled; an empty rectangle otherwise, or when the band is empty.
   QRect labelRect(const QWidget *child) const;
 
+  /**
+   * Joins the label column of this panel with that of \a other, and of the
+   * panels either is joined with already: their bands get one depth, the
+   * largest any of them needs, kept as their labels, fonts and settings
+   * change, so two panels on one page line their fields up. A panel freed
+   * leaves the others joined. Joining a panel with itself, or with none,
+   * does nothing.
+   */
+  Q_INVOKABLE void alignLabelsWith(OrvelPanel *other);
+
   /// The size the panel wants: its layout's, or its children's bounds, with room for the labels.
   QSize sizeHint() const override;
   /// The least size that shows every child and its label.

@@ -329,3 +329,85 @@ TEST(StackedPages, EveryPageShowsItsLabelsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Panels one above the other in a shown window, each with one field.
+class TwinPanels : public ::testing::Test {
+protected:
+  OrvelPanel *AddPanel(const char *Text) {
+    auto *Panel = new OrvelPanel;
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(14);
+    Panel->setFont(Font);
+    Panel->setHintAsLabel(true);
+    QLineEdit *Edit = Labelled<QLineEdit>(Text);
+    Edit->setFocusPolicy(Qt::NoFocus);
+    (new QVBoxLayout(Panel))->addWidget(Edit);
+    Column->addWidget(Panel);
+    Fields[Panel] = Edit;
+    return Panel;
+  }
+  // How far in from its panel's left each field starts.
+  int Indent(OrvelPanel *Panel) { return Fields[Panel]->x(); }
+  void Settle() { TestSupport::OnScreen(&Window); }
+  void ExpectWhole(std::initializer_list<OrvelPanel *> Panels, const std::string &When) {
+    for (OrvelPanel *Panel : Panels) ExpectLabelsWhole(Panel, {Fields[Panel]}, When);
+    ExpectShownAsRendered(&Window);
+  }
+
+  QWidget Window;
+  QVBoxLayout *Column = new QVBoxLayout(&Window);
+  QHash<OrvelPanel *, QLineEdit *> Fields;
+};
+
+// Joined panels share one depth, the largest any needs, as labels change and
+// as panels join or are freed.
+TEST_F(TwinPanels, ShareOneDepthAsLabelsChange) {
+  OrvelPanel *Short = AddPanel("Name:");
+  OrvelPanel *Long = AddPanel("Street address, line 2:");
+  Window.resize(500, 200);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  Settle();
+  ASSERT_LT(Indent(Short), Indent(Long));
+  Short->alignLabelsWith(Long);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "joined");
+  // The widest label is in the other panel now, then in neither.
+  Fields[Short]->setToolTip(QStringLiteral("Full name as in the passport:"));
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "a longer label in the first");
+  Fields[Short]->setToolTip(QStringLiteral("Name:"));
+  Fields[Long]->setToolTip(QStringLiteral("Zip:"));
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "both shorter");
+  // A third joins through either; one freed leaves the others joined.
+  OrvelPanel *Third = AddPanel("Country or region:");
+  Third->setHintLabelWidth(10);
+  Long->alignLabelsWith(Third);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Third));
+  EXPECT_EQ(Indent(Long), Indent(Third));
+  ExpectWhole({Short, Long, Third}, "three joined");
+  Fields.remove(Third);
+  delete Third;
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "the third freed");
+  Long->setHintLabelWidth(200);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  EXPECT_GE(Short->labelRect(Fields[Short]).width(), 200);
+  // Joining again, or with itself or none, changes nothing.
+  Short->alignLabelsWith(Long);
+  Short->alignLabelsWith(Short);
+  Short->alignLabelsWith(nullptr);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+}
+
+}  // namespace
