@@ -8,10 +8,14 @@
 # defines its members, not only where its virtual table lies: abidw matches
 # a member function to its class only there. -fno-ipa-icf keeps functions
 # with the same code apart, each with its own description.
-#   build.sh <source dir> <build dir> <compiler> [compiler launcher]
-# Prints the path of each library built, one a line.
+#   build.sh <source dir> <build dir> <compiler> [compiler launcher [target...]]
+# Builds the targets named (default: both libraries) and prints the path of
+# each library built, one a line.
 set -euo pipefail
 SOURCE=$1 BUILD=$2 CXX=$3 LAUNCHER=${4:-}
+shift $(($# < 4 ? $# : 4))
+TARGETS=(orvel_panel orvel_platform)
+[ $# -eq 0 ] || TARGETS=("$@")
 command -v dpkg-buildflags >/dev/null || { echo "SKIP: dpkg-buildflags is missing (dpkg-dev)"; exit 77; }
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -femit-class-debug-always -fno-ipa-icf"
@@ -23,7 +27,7 @@ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMP
   || { cat "$BUILD.configure.log" >&2; exit 1; }
 # CTest runs several of these builds at once beside the suite: each takes few
 # jobs (ORVEL_ABI_JOBS) rather than one per core, so memory and cores hold out.
-cmake --build "$BUILD" --parallel "${ORVEL_ABI_JOBS:-2}" --target orvel_panel orvel_platform >"$BUILD.build.log" 2>&1 \
+cmake --build "$BUILD" --parallel "${ORVEL_ABI_JOBS:-2}" --target "${TARGETS[@]}" >"$BUILD.build.log" 2>&1 \
   || { cat "$BUILD.build.log" >&2; exit 1; }
 # The links named by the SONAMEs: liborvelpanel.so.1, not liborvelpanel.so.1.0.0.
 find "$BUILD" -name 'lib*.so.[0-9]*' ! -name 'lib*.so.*.*' | sort

@@ -8,22 +8,23 @@
 # report must name what changed.
 #   probe.sh <case> <source dir> <work dir> <compiler> [compiler launcher]
 # The cases: the files changed (found by name in the copy), the change (a sed
-# script applied to each), the library it breaks and what the report says.
+# script applied to each), the library it breaks (and its target, the only
+# one built) and what the report says.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 CASE=$1 SOURCE=$2 WORK=$3 CXX=$4 LAUNCHER=${5:-}
 case $CASE in
   added-member)  # OrvelPanel's one member is a private pointer; another one changes its size.
-    files=OrvelPanel.h library=liborvelpanel.so.1 expect="incompatible ABI change.*class OrvelPanel.*type size changed"
+    files=OrvelPanel.h library=liborvelpanel.so.1 target=orvel_panel expect="incompatible ABI change.*class OrvelPanel.*type size changed"
     change='s|^  const std::unique_ptr<OrvelPanelPrivate> d;$|&\n  int AddedMember = 0;|' ;;
   changed-return-type)  # Callers read 32 bits where 64 are returned.
-    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 expect="incompatible ABI change.*hintLabelWidth.*return type changed"
+    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 target=orvel_panel expect="incompatible ABI change.*hintLabelWidth.*return type changed"
     change='s|^\( *\)int \(OrvelPanel::\)\{0,1\}hintLabelWidth() const|\1qint64 \2hintLabelWidth() const|' ;;
   added-toolkit-member)  # TEdit's inline readers compile its members' offsets into programs.
-    files=StdCtrls.h library=liborvelplatform.so.1 expect="incompatible ABI change.*class TEdit.*data member insertion.*FMaxLength' offset changed"
+    files=StdCtrls.h library=liborvelplatform.so.1 target=orvel_platform expect="incompatible ABI change.*class TEdit.*data member insertion.*FMaxLength' offset changed"
     change='/^class ORVEL_PLATFORM_EXPORT TEdit /,/^};/s|^  TBorderStyle FBorderStyle = bsSingle;$|&\n  int AddedMember = 0;|' ;;
   added-function)  # New API the baseline does not hold yet.
-    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 expect="does not describe:.*OrvelPanel::addedFunction() const"
+    files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 target=orvel_panel expect="does not describe:.*OrvelPanel::addedFunction() const"
     change='s|^  int hintLabelWidth() const;$|&\n  int addedFunction() const;|; s|^int OrvelPanel::hintLabelWidth() const.*$|&\nint OrvelPanel::addedFunction() const { return 0; }|' ;;
   *) echo "no probe $CASE" >&2; exit 2 ;;
 esac
@@ -41,7 +42,7 @@ for name in $files; do
   diff -u "$WORK/before" "$file" | tail -n +3
 done
 
-libraries=$(bash "$HERE/build.sh" "$WORK/source" "$WORK/build" "$CXX" "$LAUNCHER") || exit 1
+libraries=$(bash "$HERE/build.sh" "$WORK/source" "$WORK/build" "$CXX" "$LAUNCHER" "$target") || exit 1
 built=$(grep "/$library\$" <<<"$libraries")
 [ -n "$built" ] || { echo "the build made no $library: $libraries" >&2; exit 1; }
 out=$(bash "$HERE/check.sh" "$built" "$HERE/${library%%.so*}.abi")

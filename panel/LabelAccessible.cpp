@@ -131,16 +131,13 @@ public:
       state.checked = button->isChecked();
       state.pressed = button->isDown();
     } else if (const auto *edit = qobject_cast<const QLineEdit *>(field)) {
-      state.editable = !edit->isReadOnly();
+      state.editable = true;  // as Qt has it, read-only or not
       state.readOnly = edit->isReadOnly();
       state.passwordEdit = edit->echoMode() != QLineEdit::Normal;
       state.selectableText = true;
     } else if (const auto *box = qobject_cast<const QComboBox *>(field)) {
       state.editable = box->isEditable();
       state.expandable = true;
-    } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(field)) {
-      state.editable = !spin->isReadOnly();
-      state.readOnly = spin->isReadOnly();
     } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(field)) {
       state.editable = !plain->isReadOnly();
       state.readOnly = plain->isReadOnly();
@@ -164,14 +161,15 @@ public:
     QStringList names = QAccessibleWidget::actionNames();
     if (qobject_cast<const QAbstractButton *>(field) && field->isEnabled())
       names << (static_cast<const QAbstractButton *>(field.data())->isCheckable() ? toggleAction() : pressAction());
-    if (qobject_cast<const QComboBox *>(field) && field->isEnabled()) names << showMenuAction();
+    if (qobject_cast<const QComboBox *>(field) && field->isEnabled()) names << showMenuAction() << pressAction();
     return names;
   }
   void doAction(const QString &action) override {
     if (!field || !field->isEnabled()) return;
     auto *button = qobject_cast<QAbstractButton *>(field);
     if (button && (action == pressAction() || action == toggleAction())) return button->animateClick();
-    if (auto *box = qobject_cast<QComboBox *>(field); box && action == showMenuAction()) return box->showPopup();
+    auto *box = qobject_cast<QComboBox *>(field);
+    if (box && (action == showMenuAction() || action == pressAction())) return box->showPopup();
     QAccessibleWidget::doAction(action);
   }
 
@@ -186,7 +184,7 @@ public:
     return slider() ? QVariant(slider()->singleStep()) : valueHolderProperty("singleStep");
   }
 
-  // The text of a line edit.
+  // The text of a line edit, or of a spin box's.
   void selection(int index, int *start, int *end) const override {
     *start = *end = 0;
     if (const QLineEdit *edit = lineEdit(); edit && index == 0 && edit->hasSelectedText()) {
@@ -207,10 +205,10 @@ public:
     if (QLineEdit *edit = lineEdit()) edit->setCursorPosition(position);
   }
   QString text(int start, int end) const override {
-    const QString shown = text(QAccessible::Value);
+    const QString shown = lineEdit() ? lineEdit()->displayText() : QString();  // a password masked
     return start < 0 || end < start ? QString() : shown.mid(start, end - start);
   }
-  int characterCount() const override { return int(text(QAccessible::Value).size()); }
+  int characterCount() const override { return lineEdit() ? int(lineEdit()->displayText().size()) : 0; }
   // Where a character lies is known to the line edit alone.
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint &) const override { return -1; }
@@ -239,7 +237,11 @@ private:
     static QHash<const QWidget *, FieldAccessible *> byField;
     return byField;
   }
-  QLineEdit *lineEdit() const { return qobject_cast<QLineEdit *>(field); }
+  // The line edit whose text the field's text is: the field itself, or a spin box's own.
+  QLineEdit *lineEdit() const {
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) return edit;
+    return spinBox() ? spinBox()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  }
   QAbstractSlider *slider() const { return qobject_cast<QAbstractSlider *>(field); }
   QAbstractSpinBox *spinBox() const { return qobject_cast<QAbstractSpinBox *>(field); }
   // QSpinBox and QDoubleSpinBox have value, minimum and maximum properties; so has a slider.

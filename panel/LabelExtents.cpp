@@ -5,59 +5,59 @@
 
 namespace {
 
-void Add(std::map<int, int> &Counts, int Value) { ++Counts[Value]; }
+void add(std::map<int, int> &counts, int value) { ++counts[value]; }
 
-void Take(std::map<int, int> &Counts, int Value) {
-  const auto Found = Counts.find(Value);
-  if (Found != Counts.end() && --Found->second == 0) Counts.erase(Found);
+void take(std::map<int, int> &counts, int value) {
+  const auto found = counts.find(value);
+  if (found != counts.end() && --found->second == 0) counts.erase(found);
 }
 
 }  // namespace
 
-bool TLabelExtents::Hide(const QObject *Child) {
-  const auto Found = FEntries.find(Child);
-  if (Found == FEntries.end() || !Found->Shown) return false;
-  Uncount(Found->Extent);
-  Found->Shown = false;
+bool LabelExtents::hide(const QObject *child) {
+  const auto found = entries.find(child);
+  if (found == entries.end() || !found->shown) return false;
+  uncount(found->extent);
+  found->shown = false;
   return true;
 }
 
-void TLabelExtents::TextChanged(const QObject *Child) {
-  if (const auto Found = FEntries.find(Child); Found != FEntries.end()) Found->Stale = true;
+void LabelExtents::textChanged(const QObject *child) {
+  if (const auto found = entries.find(child); found != entries.end()) found->stale = true;
 }
 
-bool TLabelExtents::Remove(const QObject *Child) {
-  const auto Found = FEntries.find(Child);
-  if (Found == FEntries.end()) return false;
-  const bool Was = Found->Shown;
-  if (Was) Uncount(Found->Extent);
-  FEntries.erase(Found);
-  return Was;
+bool LabelExtents::remove(const QObject *child) {
+  const auto found = entries.find(child);
+  if (found == entries.end()) return false;
+  const bool was = found->shown;
+  if (was) uncount(found->extent);
+  entries.erase(found);
+  return was;
 }
 
-std::optional<QSize> TLabelExtents::Of(const QObject *Child) const {
-  const auto Found = FEntries.constFind(Child);
-  if (Found == FEntries.cend() || !Found->Shown || Found->Stale) return std::nullopt;
-  return Found->Extent;
+std::optional<QSize> LabelExtents::of(const QObject *child) const {
+  const auto found = entries.constFind(child);
+  if (found == entries.cend() || !found->shown || found->stale) return std::nullopt;
+  return found->extent;
 }
 
-void TLabelExtents::Clear() {
-  FEntries.clear();
-  FWidths.clear();
-  FHeights.clear();
+void LabelExtents::clear() {
+  entries.clear();
+  widths.clear();
+  heights.clear();
 }
 
-std::optional<QSize> TLabelExtents::Largest() const {
-  if (FWidths.empty()) return std::nullopt;
-  return QSize(FWidths.rbegin()->first, FHeights.rbegin()->first);
+std::optional<QSize> LabelExtents::largest() const {
+  if (widths.empty()) return std::nullopt;
+  return QSize(widths.rbegin()->first, heights.rbegin()->first);
 }
 
-void TLabelExtents::Count(const QSize &Extent) {
-  Add(FWidths, Extent.width());
-  Add(FHeights, Extent.height());
+void LabelExtents::count(const QSize &extent) {
+  add(widths, extent.width());
+  add(heights, extent.height());
 }
 
-void TLabelExtents::Uncount(const QSize &Extent) {
-  Take(FWidths, Extent.width());
-  Take(FHeights, Extent.height());
+void LabelExtents::uncount(const QSize &extent) {
+  take(widths, extent.width());
+  take(heights, extent.height());
 }

@@ -6,55 +6,54 @@
 // widest of them is known after any one child changes without measuring the
 // others again.
 
-#include <QSize>
-
 #include <QHash>
+#include <QSize>
 
 #include <map>
 #include <optional>
 
 class QObject;
 
-class TLabelExtents {
+class LabelExtents {
 public:
-  // Child's label shows; Measure() gives its size, asked only when the child
+  // child's label shows; measure() gives its size, asked only when the child
   // is new or its text changed since it was last measured. True when it did
   // not show before.
-  template <class TMeasure>
-  bool Show(const QObject *Child, TMeasure &&Measure) {
-    TEntry &Entry = FEntries[Child];
-    const bool Was = Entry.Shown;
-    if (Was && !Entry.Stale) return false;
-    if (Was) Uncount(Entry.Extent);
-    if (Entry.Stale) Entry.Extent = Measure();
-    Entry.Shown = true;
-    Entry.Stale = false;
-    Count(Entry.Extent);
-    return !Was;
+  template <class Measure>
+  bool show(const QObject *child, Measure &&measure) {
+    Entry &entry = entries[child];
+    const bool was = entry.shown;
+    if (was && !entry.stale) return false;
+    if (was) uncount(entry.extent);
+    if (entry.stale) entry.extent = measure();
+    entry.shown = true;
+    entry.stale = false;
+    count(entry.extent);
+    return !was;
   }
-  // Child's label does not show now; its size is kept for when it shows
-  // again. True when it showed before (as for Remove).
-  bool Hide(const QObject *Child);
-  // Child's label text changed: it is measured again when it next shows.
-  void TextChanged(const QObject *Child);
-  // Child is no longer the panel's.
-  bool Remove(const QObject *Child);
-  // Child's size as last measured, while its label shows and its text stayed.
-  std::optional<QSize> Of(const QObject *Child) const;
-  void Clear();
+  // child's label does not show now; its size is kept for when it shows
+  // again. True when it showed before (as for remove).
+  bool hide(const QObject *child);
+  // child's label text changed: it is measured again when it next shows.
+  void textChanged(const QObject *child);
+  // child is no longer the panel's.
+  bool remove(const QObject *child);
+  // child's size as last measured, while its label shows and its text stayed.
+  std::optional<QSize> of(const QObject *child) const;
+  void clear();
   // The widest and the tallest label shown (of any two children), if any shows.
-  std::optional<QSize> Largest() const;
+  std::optional<QSize> largest() const;
 
 private:
-  struct TEntry {
-    QSize Extent{0, 0};
-    bool Shown = false;
-    bool Stale = true;
+  struct Entry {
+    QSize extent{0, 0};
+    bool shown = false;
+    bool stale = true;
   };
-  void Count(const QSize &Extent);
-  void Uncount(const QSize &Extent);
+  void count(const QSize &extent);
+  void uncount(const QSize &extent);
 
-  QHash<const QObject *, TEntry> FEntries;
+  QHash<const QObject *, Entry> entries;
   // Each width (height) shown and how many shown labels have it.
-  std::map<int, int> FWidths, FHeights;
+  std::map<int, int> widths, heights;
 };

@@ -18,28 +18,28 @@ QSize LabelSizes::extent(const QString &text, const OrvelEngine::TextOptions &op
 
 std::optional<QSize> LabelSizes::largest(const OrvelEngine::TextOptions &options) {
   if (!valid || !(measuredFont == panel->font())) {
-    extents.Clear();
+    extents.clear();
     measuredFont = panel->font();
     valid = true;
     ForEachInReach(panel, [&](const QWidget *widget) { measure(widget, options); });
   }
-  return extents.Largest();
+  return extents.largest();
 }
 
 bool LabelSizes::measure(const QWidget *child, const OrvelEngine::TextOptions &options) {
-  if (!panel->isLabelled(child)) return extents.Hide(child);
-  return extents.Show(child, [&] { return extent(panel->labelText(child), options); });
+  if (!panel->isLabelled(child)) return extents.hide(child);
+  return extents.show(child, [&] { return extent(panel->labelText(child), options); });
 }
 
 QSize LabelSizes::sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options) {
   if (valid && measuredFont == panel->font()) {
     measure(child, options);
-    if (const std::optional<QSize> kept = extents.Of(child)) return *kept;
+    if (const std::optional<QSize> kept = extents.of(child)) return *kept;
   }
   return extent(panel->labelText(child), options);
 }
 
 void LabelSizes::clear() {
   valid = false;
-  extents.Clear();
+  extents.clear();
 }

@@ -38,18 +38,18 @@ public:
   // The size of child's label, kept among the others while they are known.
   QSize sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options);
   // child's size as kept, while its label shows and its text stayed.
-  std::optional<QSize> kept(const QObject *child) const { return extents.Of(child); }
+  std::optional<QSize> kept(const QObject *child) const { return extents.of(child); }
   // child's label text changed: it is measured again when it next shows.
-  void textChanged(const QObject *child) { extents.TextChanged(child); }
+  void textChanged(const QObject *child) { extents.textChanged(child); }
   // child is no longer the panel's; true when its label showed.
-  bool remove(const QObject *child) { return extents.Remove(child); }
+  bool remove(const QObject *child) { return extents.remove(child); }
   // The font or the style changed.
   void clear();
 
 private:
   const OrvelPanel *const panel;
   mutable std::unique_ptr<OrvelEngine::TextPainter> text;
-  TLabelExtents extents;
+  LabelExtents extents;
   QFont measuredFont;
   bool valid = false;
 };

@@ -46,6 +46,10 @@ class OrvelPanelPrivate;
  * a QStackedLayout, which gives each page its whole place, is fitted into
  * that place less its band.
  *
+ * With hintLabelAutoWidth on, fields side by side (in a grid's columns, or
+ * in a row of a horizontal box) get bands as deep as their own column's
+ * labels need; the first column of each shares the panel's depth.
+ *
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.
  *
@@ -182,6 +186,16 @@ public:
   /// The label band of \a child, in the panel's coordinates, while the child
   /// is labelled; an empty rectangle otherwise, or when the band is empty.
   QRect labelRect(const QWidget *child) const;
+
+  /**
+   * Joins the label column of this panel with that of \a other, and of the
+   * panels either is joined with already: their bands get one depth, the
+   * largest any of them needs, kept as their labels, fonts and settings
+   * change, so two panels on one page line their fields up. A panel freed
+   * leaves the others joined. Joining a panel with itself, or with none,
+   * does nothing.
+   */
+  Q_INVOKABLE void alignLabelsWith(OrvelPanel *other);
 
   /// The size the panel wants: its layout's, or its children's bounds, with room for the labels.
   QSize sizeHint() const override;

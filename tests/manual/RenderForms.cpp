@@ -8,14 +8,23 @@
 // elided    the same with auto width off: cut at its end in a fixed band
 // mnemonic  a label's mnemonic underlined, at twice the size
 // rtl       the address form right to left, its labels in Hebrew
+// group     fields in a group box and a plain container, a slider and a check box
+// twins     two panels, one above the other, that share one label column
+// grid      a settings form of two columns, each as deep as its own labels
 // Style, palette and font are pinned so the images do not depend on the desktop.
 #include <OrvelPanel/OrvelPanel.h>
 #include "ui_AddressForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -82,6 +91,74 @@ bool SaveAddressForm(const QDir &Directory, const char *Name, bool RightToLeft) 
   return Save(&Window, Directory, Name);
 }
 
+template <class T>
+T *Field(const char *Label) {
+  auto *Widget = new T;
+  Widget->setToolTip(QString::fromUtf8(Label));
+  return Widget;
+}
+
+// Fields in a group box, two of them side by side in a plain container as
+// Designer holds a nested row, a slider whose label is taller than it, and a
+// check box lined up with the fields by a blank hintLabel, its tool tip help.
+bool SaveGroup(const QDir &Directory) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  auto *Top = new QVBoxLayout(&Panel);
+  Top->addWidget(Field<QLineEdit>("&Name:"));
+  auto *Delivery = new QGroupBox(QStringLiteral("Delivery"));
+  Top->addWidget(Delivery);
+  auto *Rows = new QFormLayout(Delivery);
+  Rows->addRow(Field<QLineEdit>("&Street:"));
+  auto *Row = new QWidget;
+  auto *Across = new QHBoxLayout(Row);
+  Across->setContentsMargins(0, 0, 0, 0);
+  Across->addWidget(Field<QSpinBox>("&Zip:"));
+  Across->addWidget(Field<QLineEdit>("&City:"), 1);
+  Rows->addRow(Row);
+  auto *Volume = Field<QSlider>("&Volume:");
+  Volume->setOrientation(Qt::Horizontal);
+  Top->addWidget(Volume);
+  auto *Remember = new QCheckBox(QStringLiteral("&Remember me"));
+  Remember->setToolTip(QStringLiteral("Keeps you signed in on this computer for 30 days"));
+  Remember->setProperty("hintLabel", QStringLiteral(" "));
+  Top->addWidget(Remember);
+  Panel.setMinimumWidth(340);
+  return Save(&Panel, Directory, "group");
+}
+
+// Two framed panels, one above the other, joined by alignLabelsWith: the
+// fields of both start at one line.
+bool SaveTwins(const QDir &Directory) {
+  QWidget Window;
+  auto *Column = new QVBoxLayout(&Window);
+  OrvelPanel *Panels[2];
+  const char *Labels[2][2] = {{"&Name:", "&Email:"}, {"&Street address:", "&Country:"}};
+  for (int I = 0; I < 2; ++I) {
+    Panels[I] = new OrvelPanel;
+    Panels[I]->setFrameShape(QFrame::StyledPanel);
+    Panels[I]->setHintAsLabel(true);
+    auto *Fields = new QVBoxLayout(Panels[I]);
+    for (const char *Label : Labels[I]) Fields->addWidget(Field<QLineEdit>(Label));
+    Column->addWidget(Panels[I]);
+  }
+  Panels[0]->alignLabelsWith(Panels[1]);
+  Window.setMinimumWidth(320);
+  return Save(&Window, Directory, "twins");
+}
+
+// Two columns of fields in a grid: the first column's bands fit its short
+// labels, the second's its long ones.
+bool SaveGrid(const QDir &Directory) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  auto *Grid = new QGridLayout(&Panel);
+  const char *Labels[3][2] = {{"&Width:", "&Left margin:"}, {"&Height:", "&Right margin:"}, {"&DPI:", "Paper &tray:"}};
+  for (int Row = 0; Row < 3; ++Row)
+    for (int Column = 0; Column < 2; ++Column) Grid->addWidget(Field<QSpinBox>(Labels[Row][Column]), Row, Column);
+  return Save(&Panel, Directory, "grid");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -96,6 +173,7 @@ int main(int argc, char **argv) {
   const QDir Directory(QString::fromLocal8Bit(argv[1]));
   const bool Saved = SaveAddressForm(Directory, "nested", false) && SaveLongLabel(Directory, "long", true) &&
                      SaveLongLabel(Directory, "elided", false) && SaveMnemonic(Directory) &&
-                     SaveAddressForm(Directory, "rtl", true);
+                     SaveAddressForm(Directory, "rtl", true) && SaveGroup(Directory) && SaveTwins(Directory) &&
+                     SaveGrid(Directory);
   return Saved ? 0 : 1;
 }

@@ -142,7 +142,9 @@ echo "== install with apt-get"
 # What apt-get is going to install, read from its own plan, is recorded first.
 plan=$(apt-get -s -o DPkg::Lock::Timeout=300 install --no-install-recommends "${DEB[@]}" 2>&1) \
   || fail "apt-get cannot install the packages: $plan"
-INSTALLED=($(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"))
+# A package the plan upgrades was there before: it stays.
+INSTALLED=()
+for p in $(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"); do known "$p" || INSTALLED+=("$p"); done
 for p in "${OURS[@]}"; do printf '%s\n' "${INSTALLED[@]}" | grep -qxF "$p" || fail "apt-get would not install $p: $plan"; done
 mkdir -p "$STATE"
 printf '%s\n' "${INSTALLED[@]}" >"$STATE/packages"
@@ -171,7 +173,8 @@ for lib in orvelpanel orvelplatform; do
 done
 ORVEL_BIN=$(command -v ORVEL) || fail "ORVEL is not on PATH"
 [ "$ORVEL_BIN" = /usr/bin/ORVEL ] || fail "ORVEL found at $ORVEL_BIN, not /usr/bin/ORVEL"
-readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelpanel.so.1\]' || fail "ORVEL does not need liborvelpanel.so.1"
+# ORVEL is built on the toolkit face, TOrvelPanel, which liborvelplatform holds.
+readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelplatform.so.1\]' || fail "ORVEL does not need liborvelplatform.so.1"
 readelf -d "$ORVEL_BIN" | grep -q 'RPATH\|RUNPATH' && fail "ORVEL carries a run path: $(readelf -d "$ORVEL_BIN" | grep PATH)"
 
 echo "== a CMake program against /usr"
@@ -184,7 +187,8 @@ cmake --build "$WORK/consumer-cmake" >/dev/null || fail "building the CMake cons
 echo "== a pkg-config program against /usr"
 [ "$(pkg-config --variable=prefix orvelpanel)" = /usr ] || fail "orvelpanel.pc has prefix $(pkg-config --variable=prefix orvelpanel)"
 # The headers need C++20, which g++ 12 does not default to.
-g++ -std=c++20 -o "$WORK/consumer-pc" "$ROOT/tests/consumer/main.cpp" $(pkg-config --cflags --libs orvelpanel) \
+# The pkg-config file is OrvelPanel's: the plain-Qt program, with names of its own.
+g++ -std=c++20 -o "$WORK/consumer-pc" -I"$ROOT/tests/consumer/own" "$ROOT/tests/consumer/qt.cpp" $(pkg-config --cflags --libs orvelpanel) \
   || fail "building with pkg-config --cflags --libs orvelpanel failed"
 # /lib is /usr/lib on a merged-/usr system.
 ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" \

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 
@@ -437,5 +439,91 @@ TEST_F(OneEntry, AFieldThatLeavesIsForgottenWhateverNamedIt) {
   EXPECT_FALSE(Names.contains(QStringLiteral("Place:"))) << Names.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(StaticTexts, 1);  // the combo box's label alone
 }
+
+}  // namespace
+
+// A labelled field is given the panel's interface in place of Qt's own: it
+// reports what Qt's interface of the same kind of widget reports, off any panel.
+namespace {
+
+struct TKindCase {
+  const char *Name;
+  std::function<QWidget *()> Make;
+};
+void PrintTo(const TKindCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class FieldsKeepWhatQtReports : public ::testing::TestWithParam<TKindCase> {};
+
+TEST_P(FieldsKeepWhatQtReports, RoleStateValueAndActions) {
+  TScreenReader Reader;
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  auto *Fields = new QVBoxLayout(&Panel);
+  QWidget *Field = GetParam().Make();
+  Field->setProperty("hintLabel", QStringLiteral("Field:"));  // buttons too
+  Fields->addWidget(Field);
+  std::unique_ptr<QWidget> Alone(GetParam().Make());
+  Panel.show();
+  Alone->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Alone.get()));
+  QAccessibleInterface *Ours = QAccessible::queryAccessibleInterface(Field);
+  QAccessibleInterface *Qts = QAccessible::queryAccessibleInterface(Alone.get());
+  ASSERT_EQ(LabelsOf(Ours).size(), 1) << "not the panel's interface";
+  EXPECT_EQ(Ours->role(), Qts->role());
+  EXPECT_EQ(Ours->text(QAccessible::Value), Qts->text(QAccessible::Value));
+  const QAccessible::State Mine = Ours->state(), Theirs = Qts->state();
+  for (const auto &[Flag, What] : {std::pair{Mine.editable == Theirs.editable, "editable"},
+                                   {Mine.readOnly == Theirs.readOnly, "readOnly"},
+                                   {Mine.checkable == Theirs.checkable, "checkable"},
+                                   {Mine.checked == Theirs.checked, "checked"},
+                                   {Mine.focusable == Theirs.focusable, "focusable"},
+                                   {Mine.disabled == Theirs.disabled, "disabled"}})
+    EXPECT_TRUE(Flag) << What;
+  EXPECT_EQ(Ours->valueInterface() != nullptr, Qts->valueInterface() != nullptr);
+  if (Ours->valueInterface() && Qts->valueInterface()) {
+    EXPECT_EQ(Ours->valueInterface()->currentValue(), Qts->valueInterface()->currentValue());
+    EXPECT_EQ(Ours->valueInterface()->maximumValue(), Qts->valueInterface()->maximumValue());
+  }
+  EXPECT_EQ(Ours->textInterface() != nullptr, Qts->textInterface() != nullptr);
+  if (Ours->textInterface() && Qts->textInterface())
+    EXPECT_EQ(Ours->textInterface()->characterCount(), Qts->textInterface()->characterCount());
+  // Pressing or toggling, what a reader offers the user, is there and acts.
+  const QStringList Actions = Qts->actionInterface() ? Qts->actionInterface()->actionNames() : QStringList();
+  ASSERT_NE(Ours->actionInterface(), nullptr);
+  for (const QString &Action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+    EXPECT_EQ(Ours->actionInterface()->actionNames().contains(Action), Actions.contains(Action)) << qPrintable(Action);
+  if (auto *Box = qobject_cast<QCheckBox *>(Field)) {
+    Ours->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(QTest::qWaitFor([Box] { return Box->isChecked(); }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FieldsKeepWhatQtReports,
+    ::testing::Values(
+        TKindCase{"LineEdit",
+                  [] {
+                    auto *Edit = new QLineEdit(QStringLiteral("Aarhus"));
+                    return static_cast<QWidget *>(Edit);
+                  }},
+        TKindCase{"ReadOnlyLineEdit",
+                  [] {
+                    auto *Edit = new QLineEdit(QStringLiteral("Aarhus"));
+                    Edit->setReadOnly(true);
+                    return static_cast<QWidget *>(Edit);
+                  }},
+        TKindCase{"SpinBox",
+                  [] {
+                    auto *Spin = new QSpinBox;
+                    Spin->setRange(0, 120);
+                    Spin->setValue(42);
+                    return static_cast<QWidget *>(Spin);
+                  }},
+        TKindCase{"ComboBox", [] { return static_cast<QWidget *>(Countries(false)); }},
+        TKindCase{"CheckBox", [] { return static_cast<QWidget *>(new QCheckBox); }},
+        TKindCase{"PushButton", [] { return static_cast<QWidget *>(new QPushButton(QStringLiteral("Go"))); }},
+        TKindCase{"Slider", [] { return static_cast<QWidget *>(new QSlider(Qt::Horizontal)); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -329,3 +329,149 @@ TEST(StackedPages, EveryPageShowsItsLabelsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Panels one above the other in a shown window, each with one field.
+class TwinPanels : public ::testing::Test {
+protected:
+  OrvelPanel *AddPanel(const char *Text) {
+    auto *Panel = new OrvelPanel;
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(14);
+    Panel->setFont(Font);
+    Panel->setHintAsLabel(true);
+    QLineEdit *Edit = Labelled<QLineEdit>(Text);
+    Edit->setFocusPolicy(Qt::NoFocus);
+    (new QVBoxLayout(Panel))->addWidget(Edit);
+    Column->addWidget(Panel);
+    Fields[Panel] = Edit;
+    return Panel;
+  }
+  // How far in from its panel's left each field starts.
+  int Indent(OrvelPanel *Panel) { return Fields[Panel]->x(); }
+  void Settle() { TestSupport::OnScreen(&Window); }
+  void ExpectWhole(std::initializer_list<OrvelPanel *> Panels, const std::string &When) {
+    for (OrvelPanel *Panel : Panels) ExpectLabelsWhole(Panel, {Fields[Panel]}, When);
+    ExpectShownAsRendered(&Window);
+  }
+
+  QWidget Window;
+  QVBoxLayout *Column = new QVBoxLayout(&Window);
+  QHash<OrvelPanel *, QLineEdit *> Fields;
+};
+
+// Joined panels share one depth, the largest any needs, as labels change and
+// as panels join or are freed.
+TEST_F(TwinPanels, ShareOneDepthAsLabelsChange) {
+  OrvelPanel *Short = AddPanel("Name:");
+  OrvelPanel *Long = AddPanel("Street address, line 2:");
+  Window.resize(500, 200);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  Settle();
+  ASSERT_LT(Indent(Short), Indent(Long));
+  Short->alignLabelsWith(Long);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "joined");
+  // The widest label is in the other panel now, then in neither.
+  Fields[Short]->setToolTip(QStringLiteral("Full name as in the passport:"));
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "a longer label in the first");
+  Fields[Short]->setToolTip(QStringLiteral("Name:"));
+  Fields[Long]->setToolTip(QStringLiteral("Zip:"));
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "both shorter");
+  // A third joins through either; one freed leaves the others joined.
+  OrvelPanel *Third = AddPanel("Country or region:");
+  Third->setHintLabelWidth(10);
+  Long->alignLabelsWith(Third);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Third));
+  EXPECT_EQ(Indent(Long), Indent(Third));
+  ExpectWhole({Short, Long, Third}, "three joined");
+  Fields.remove(Third);
+  delete Third;
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  ExpectWhole({Short, Long}, "the third freed");
+  Long->setHintLabelWidth(200);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+  EXPECT_GE(Short->labelRect(Fields[Short]).width(), 200);
+  // Joining again, or with itself or none, changes nothing.
+  Short->alignLabelsWith(Long);
+  Short->alignLabelsWith(Short);
+  Short->alignLabelsWith(nullptr);
+  Settle();
+  EXPECT_EQ(Indent(Short), Indent(Long));
+}
+
+}  // namespace
+
+namespace {
+
+// Fields side by side, in a grid's columns or in a row, get bands as deep as
+// their own column's labels need: a short first column stays narrow beside a
+// long second one, and every label shows whole.
+TEST(LabelColumns, EachColumnIsAsDeepAsItsOwnLabels) {
+  for (const bool Grid : {true, false}) {
+    for (const int Pixels : {10, 30}) {
+      OrvelPanel Panel;
+      QFont Font(QStringLiteral("DejaVu Sans"));
+      Font.setPixelSize(Pixels);
+      Panel.setFont(Font);
+      const char *Texts[2][2] = {{"Name:", "Street address, line 2:"}, {"Zip:", "City:"}};
+      QList<QWidget *> Fields;
+      auto *Top = new QVBoxLayout(&Panel);
+      QLineEdit *Alone = Labelled<QLineEdit>("Id:");
+      Top->addWidget(Alone);
+      auto *Table = new QGridLayout;
+      Top->addLayout(Table);
+      for (int Row = 0; Row < 2; ++Row) {
+        auto *Across = new QHBoxLayout;
+        if (!Grid) Top->addLayout(Across);
+        for (int Column = 0; Column < 2; ++Column) {
+          QLineEdit *Field = Labelled<QLineEdit>(Texts[Row][Column]);
+          Field->setFocusPolicy(Qt::NoFocus);
+          if (Grid)
+            Table->addWidget(Field, Row, Column);
+          else
+            Across->addWidget(Field);
+          Fields << Field;
+        }
+      }
+      Alone->setFocusPolicy(Qt::NoFocus);
+      Panel.setHintAsLabel(true);
+      Panel.resize(Panel.sizeHint());
+      Panel.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+      const std::string Where = std::string(Grid ? "grid" : "rows") + " at " + std::to_string(Pixels) + "px";
+      ExpectLabelsWhole(&Panel, Fields + QList<QWidget *>{Alone}, Where);
+      ExpectShownAsRendered(&Panel);
+      const QFontMetrics Metrics(Font);
+      const int First = Panel.labelRect(Fields[0]).width(), Second = Panel.labelRect(Fields[1]).width();
+      EXPECT_LT(First, Metrics.horizontalAdvance(QStringLiteral("Street address, line 2:"))) << Where;
+      EXPECT_GE(Second, Metrics.horizontalAdvance(QStringLiteral("Street address, line 2:"))) << Where;
+      // The first column of the table is the panel's own: it lines up with the field above.
+      EXPECT_EQ(Panel.labelRect(Fields[0]).width(), Panel.labelRect(Alone).width()) << Where;
+      EXPECT_EQ(Panel.labelRect(Fields[2]).width(), First) << Where;
+      // A grid's column is one down all its rows; each row of a box is its own.
+      if (Grid)
+        EXPECT_EQ(Panel.labelRect(Fields[3]).width(), Second) << Where;
+      else
+        EXPECT_LT(Panel.labelRect(Fields[3]).width(), Second) << Where;
+      // A longer label in the first column deepens that column alone.
+      Fields[2]->setToolTip(QStringLiteral("Postal code or zip:"));
+      ExpectShownAsRendered(&Panel);
+      EXPECT_GT(Panel.labelRect(Fields[0]).width(), First) << Where;
+      EXPECT_EQ(Panel.labelRect(Fields[1]).width(), Second) << Where;
+      ExpectLabelsWhole(&Panel, Fields + QList<QWidget *>{Alone}, Where + ", a longer label");
+    }
+  }
+}
+
+}  // namespace
