@@ -80,21 +80,31 @@ bool LayoutRoom::wrapFields() {
   return changed;
 }
 
-bool LayoutRoom::giveRoom(QLayout *layout) {
+bool LayoutRoom::giveRoom(QLayout *layout, LabelColumn column) {
   auto *box = qobject_cast<QBoxLayout *>(layout);
   auto *grid = qobject_cast<QGridLayout *>(layout);
   auto *form = qobject_cast<QFormLayout *>(layout);
+  const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
   // The items to put in room items, last first: a grid or form re-adds an
   // item at its end, which leaves the places before it as they were.
   std::vector<int> fresh;
   bool changed = false;
   for (int i = 0; i < layout->count(); ++i) {
     QLayoutItem *item = layout->itemAt(i);
+    int place = row ? i : 0;
+    if (grid) {
+      int unused;
+      grid->getItemPosition(i, &unused, &place, &unused, &unused);
+    }
+    const LabelColumn itsColumn = place > 0 ? LabelColumn{layout, place} : column;
     if (QLayout *inner = item->layout()) {
-      changed = giveRoom(inner) || changed;
-    } else if (QWidget *field = item->widget();
-               field && !dynamic_cast<TRoomItem *>(item) && panel->isLabelled(field)) {
-      fresh.push_back(i);
+      changed = giveRoom(inner, itsColumn) || changed;
+    } else if (QWidget *field = item->widget()) {
+      if (const auto known = columns.find(field); known == columns.end() || *known != itsColumn) {
+        columns.insert(field, itsColumn);
+        columnsChanged = true;
+      }
+      if (!dynamic_cast<TRoomItem *>(item) && panel->isLabelled(field)) fresh.push_back(i);
     }
   }
   if (auto *stack = qobject_cast<QStackedLayout *>(layout))

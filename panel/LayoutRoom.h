@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class OrvelPanel;
@@ -25,6 +26,18 @@ class QStackedLayout;
 // program's own kinds) get the room in their margins instead:
 // each side holds what the program set on it plus the room, and a side found
 // different from what was applied last is the program's new value.
+// A column of fields side by side: a grid's column, or a place in a row of
+// a horizontal box, past the first; the first of each, and every field not
+// side by side with another, are in the panel's main column (the default).
+struct LabelColumn {
+  const QLayout *layout = nullptr;
+  int index = 0;
+  friend bool operator==(const LabelColumn &, const LabelColumn &) = default;
+};
+inline size_t qHash(const LabelColumn &column, size_t seed = 0) {
+  return qHashMulti(seed, column.layout, column.index);
+}
+
 class LayoutRoom final : public TRoomSource {
 public:
   // fieldRoom gives the room a labelled field needs around it now.
@@ -38,6 +51,10 @@ public:
   // Gives the labelled fields not yet given room theirs. Cheap when nothing
   // is new: it runs on every layout request and size hint.
   void update();
+  // The column field lies in, as the last walk over the layouts found it.
+  LabelColumn columnOf(const QWidget *field) const { return columns.value(field); }
+  // Whether a walk found a field in another column since the last call.
+  bool columnsMoved() { return std::exchange(columnsChanged, false); }
   // The room changed: every layout on the panel asks its items' sizes again.
   void changed();
   // A widget came to the panel, or left it: it may be a container, whose
@@ -49,7 +66,10 @@ public:
   // that place less the room its band needs.
   void pageMoved(QWidget *field);
   // field is being freed.
-  void forget(const QWidget *field) { pages.remove(field); }
+  void forget(const QWidget *field) {
+    pages.remove(field);
+    columns.remove(field);
+  }
 
 private:
   // Calls visit(layout) for the panel's layout and those of the containers
@@ -60,7 +80,8 @@ private:
   // Puts the labelled fields not yet given room into room items; true when
   // it changed any item or margin.
   bool wrapFields();
-  bool giveRoom(QLayout *layout);
+  // column: the one the layout lies in, which its first place shares.
+  bool giveRoom(QLayout *layout, LabelColumn column = {});
   bool giveMarginRoom(QLayout *layout, const QMargins &room);
 
   OrvelPanel *const panel;
@@ -83,6 +104,8 @@ private:
     QRect fitted;
   };
   QHash<const QWidget *, Page> pages;
+  QHash<const QWidget *, LabelColumn> columns;
+  bool columnsChanged = false;
   bool fitPending = false;
   void fitPages();
 };

@@ -109,8 +109,10 @@ public:
   // The style as drawn: under right-to-left, left and right swap (the
   // alignment's only when it is not absolute).
   Style drawnStyle() const;
-  // The label band of a child with these bounds.
-  QRect bandAt(const QRect &geometry) const;
+  // The style child's label is drawn in: its column's depth.
+  Style drawnStyleOf(const QWidget *child) const;
+  // The label band of child were it at geometry.
+  QRect bandAt(const QWidget *child, const QRect &geometry) const;
   // Whether the bands lie beside the children (else above or below them).
   bool beside() const { return style.side == Side::Left || style.side == Side::Right; }
   // Where a labelled child at geometry reaches with its band: a label taller
@@ -136,6 +138,19 @@ public:
   // all twin panels, the largest.
   int depth() const;
   int ownDepth() const;
+  // Fields side by side (in a grid's columns, in a row) get bands as deep
+  // as their own column's labels need, with auto width beside them; the
+  // main column is the one depth() gives.
+  int depthOf(const QWidget *child) const;
+  // The deepest band of any column.
+  int deepest() const;
+  // The widest label of each column, found again after a label, a setting
+  // or a column changed.
+  const QHash<LabelColumn, int> &columnWidths() const;
+  mutable std::optional<QHash<LabelColumn, int>> widths;
+  // The walk over the layouts found fields in other columns: the room and
+  // the bands follow.
+  void followColumns();
   // The other panels joined with this one.
   QList<OrvelPanel *> otherTwins() const;
   // The depth of all twins may have changed: each follows it.
@@ -290,7 +305,7 @@ bool OrvelPanel::isLabelled(const QWidget *child) const {
 
 QRect OrvelPanel::labelRect(const QWidget *child) const {
   if (!isLabelled(child)) return QRect();
-  const QRect band = d->bandAt(d->reachAt(child, child->geometry()));
+  const QRect band = d->bandAt(child, d->reachAt(child, child->geometry()));
   const QWidget *host = child->parentWidget();
   return host == this ? band : band.translated(host->mapTo(this, QPoint(0, 0)));
 }
@@ -298,12 +313,14 @@ QRect OrvelPanel::labelRect(const QWidget *child) const {
 QSize OrvelPanel::sizeHint() const {
   d->followLabels();
   d->room.update();
+  d->followColumns();
   return QFrame::sizeHint();
 }
 
 QSize OrvelPanel::minimumSizeHint() const {
   d->followLabels();
   d->room.update();
+  d->followColumns();
   return QFrame::minimumSizeHint();
 }
 
@@ -317,6 +334,7 @@ bool OrvelPanel::event(QEvent *event) {
       d->recheckBuddies();
       d->followLabels();
       d->room.update();
+      d->followColumns();
       break;
     case QEvent::Shortcut: d->buddies.shortcutPressed(static_cast<QShortcutEvent *>(event)); return true;
     default: break;
@@ -340,6 +358,9 @@ void OrvelPanel::changeEvent(QEvent *event) {
 
 void OrvelPanel::childEvent(QChildEvent *event) {
   QObject *child = event->child();
+  // A child freed is no widget by now, and was counted among the labels to
+  // the last.
+  if (event->type() == QEvent::ChildRemoved) d->widths.reset();
   if (child->isWidgetType()) {
     switch (event->type()) {
       case QEvent::ChildAdded: d->childAdded(static_cast<QWidget *>(child)); break;
@@ -372,6 +393,7 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
       case QEvent::LayoutRequest:
         d->followLabels();
         d->room.update();
+        d->followColumns();
         break;
       default: break;
     }
@@ -432,20 +454,29 @@ void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit
   const EdgeColors &edges = edgeColors(colors);
   // No band is filled: the labels lie on their parent's own background,
   // whatever draws it (a style sheet, a tab page, a group box).
-  const Style drawn = drawnStyle();
-  LabelPass labels(text, drawn,
-                   {opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade),
-                    std::nullopt});
+  const Inks inks{opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade),
+                  std::nullopt};
   const TextOptions options = textOptions();
-  labels.setTextOptions(options);
-  // A band reaches past its child as far as the largest label needs.
+  // A band reaches past its child as far as the deepest column and the
+  // largest label need.
+  Style deepestStyle = drawnStyle();
+  deepestStyle.depth = int16_t(deepest());
   const std::optional<QSize> largest = sizes.largest(options);
-  const int reach = bandReach(drawn) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
+  const int reach = bandReach(deepestStyle) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
+  // One pass per depth, made again as the children's columns alternate.
+  std::optional<LabelPass> labels;
+  int passDepth = -1;
   visit(reach, [&](const QWidget *child) {
     if (!q->isLabelled(child)) return;
+    const Style drawn = drawnStyleOf(child);
+    if (!labels || drawn.depth != passDepth) {
+      labels.emplace(text, drawn, inks);
+      labels->setTextOptions(options);
+      passDepth = drawn.depth;
+    }
     const QRect r = reachAt(child, child->geometry());
-    if (labels.shows(r.x(), r.y(), r.width(), r.height()))
-      labels.label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
+    if (labels->shows(r.x(), r.y(), r.width(), r.height()))
+      labels->label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
   });
   text.end();
 }
@@ -469,8 +500,14 @@ Style OrvelPanelPrivate::drawnStyle() const {
   return drawn;
 }
 
-QRect OrvelPanelPrivate::bandAt(const QRect &geometry) const {
-  return labelBand(drawnStyle(), geometry.x(), geometry.y(), geometry.width(), geometry.height());
+Style OrvelPanelPrivate::drawnStyleOf(const QWidget *child) const {
+  Style drawn = drawnStyle();
+  drawn.depth = int16_t(depthOf(child));
+  return drawn;
+}
+
+QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) const {
+  return labelBand(drawnStyleOf(child), geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
@@ -481,7 +518,7 @@ QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) co
 // where it is now. A band that stayed put (a width change beside the child)
 // is drawn as it was.
 void OrvelPanelPrivate::repaintBand(const QWidget *child, const QRect &geometry) {
-  if (hintAsLabel) repaintOn(child, bandAt(reachAt(child, geometry)));
+  if (hintAsLabel) repaintOn(child, bandAt(child, reachAt(child, geometry)));
 }
 
 void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
@@ -494,7 +531,7 @@ void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
   const int size = 100;
-  const Placement p = placeLabel(drawnStyle(), 0, 0, size, size, 0, 0);
+  const Placement p = placeLabel(drawnStyleOf(child), 0, 0, size, size, 0, 0);
   if (p.right <= p.left || p.bottom <= p.top) return {};
   const QSize text = sizes.sizeOf(child, textOptions());
   return {QMargins(std::max(0, -p.left), std::max(0, -p.top), std::max(0, p.right - size),
@@ -550,6 +587,11 @@ void OrvelPanel::alignLabelsWith(OrvelPanel *other) {
 
 int OrvelPanelPrivate::ownDepth() const {
   if (!autoWidth) return style.depth;
+  if (beside()) {
+    const auto main = columnWidths().constFind(LabelColumn{});
+    if (main == columnWidths().cend()) return style.depth;
+    return clampTo16(std::max<qint64>(style.depth, qint64(*main) + std::max<int>(style.interSpace, 0)));
+  }
   const std::optional<QSize> largest = sizes.largest(textOptions());
   if (!largest) return style.depth;
   const bool beside = style.side == Side::Left || style.side == Side::Right;
@@ -557,13 +599,55 @@ int OrvelPanelPrivate::ownDepth() const {
   return clampTo16(std::max<qint64>(style.depth, needed));
 }
 
+int OrvelPanelPrivate::depthOf(const QWidget *child) const {
+  const LabelColumn column = room.columnOf(child);
+  if (!autoWidth || !beside() || column == LabelColumn{}) return depth();
+  const auto widest = columnWidths().constFind(column);
+  if (widest == columnWidths().cend()) return style.depth;
+  return clampTo16(std::max<qint64>(style.depth, qint64(*widest) + std::max<int>(style.interSpace, 0)));
+}
+
+int OrvelPanelPrivate::deepest() const {
+  int most = depth();
+  if (autoWidth && beside())
+    for (const int width : columnWidths())
+      most = std::max<int>(most, clampTo16(qint64(width) + std::max<int>(style.interSpace, 0)));
+  return most;
+}
+
+const QHash<LabelColumn, int> &OrvelPanelPrivate::columnWidths() const {
+  if (!widths) {
+    QHash<LabelColumn, int> found;
+    const TextOptions options = textOptions();
+    ForEachInReach(q, [&](const QWidget *child) {
+      if (!q->isLabelled(child)) return;
+      const int width = sizes.sizeOf(child, options).width();
+      const LabelColumn column = room.columnOf(child);
+      if (const auto known = found.find(column); known != found.end())
+        *known = std::max(*known, width);
+      else
+        found.insert(column, width);
+    });
+    widths = std::move(found);
+  }
+  return *widths;
+}
+
+void OrvelPanelPrivate::followColumns() {
+  if (!room.columnsMoved()) return;
+  widths.reset();
+  roomChanged();
+  q->update();
+}
+
 bool OrvelPanelPrivate::elided(const QWidget *child) const {
   const TextOptions options = textOptions();
   return options.elide && sizes.extent(q->labelText(child), options).width() >
-                              textRoom(drawnStyle(), reachAt(child, child->geometry()).width());
+                              textRoom(drawnStyleOf(child), reachAt(child, child->geometry()).width());
 }
 
 void OrvelPanelPrivate::labelsChanged() {
+  widths.reset();
   roomChanged();
   q->update();
   // A setting of this panel may have changed the depth its twins share.
@@ -601,6 +685,7 @@ void OrvelPanelPrivate::followLabels() {
 }
 
 void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
+  widths.reset();
   // Whether the child came to need room, or no longer: always, unless the
   // sizes know whether it showed before (kept in either mode: a paint reads
   // the largest label to know how far bands reach past their children).
@@ -650,6 +735,7 @@ void OrvelPanelPrivate::childAdded(QWidget *child) {
 // when it was destroyed, and its name dealt with then or by its parent
 // change, which the filter sees first.
 void OrvelPanelPrivate::childRemoved(QWidget *host, QObject *child) {
+  widths.reset();
   if (child->isWidgetType() && q->isLabelled(static_cast<QWidget *>(child)))
     repaintBand(static_cast<QWidget *>(child), static_cast<QWidget *>(child)->geometry());
   if (host == q) {
@@ -664,13 +750,14 @@ void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
   room.pageMoved(child);
   if (child->parentWidget() != q) {
     if (q->isLabelled(child)) {
-      repaintOn(child, bandAt(reachAt(child, old)));
+      repaintOn(child, bandAt(child, reachAt(child, old)));
       repaintBand(child, child->geometry());
     }
     return;
   }
   repaints.Bands().Set(child, child->geometry());
-  if (q->isLabelled(child)) repaints.Moved(q, bandAt(reachAt(child, old)), bandAt(reachAt(child, child->geometry())));
+  if (q->isLabelled(child))
+    repaints.Moved(q, bandAt(child, reachAt(child, old)), bandAt(child, reachAt(child, child->geometry())));
 }
 
 void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
@@ -684,7 +771,7 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
   // The old text's band, which may have reached further than the new one's.
   if (const std::optional<QSize> before = sizes.kept(child); before && hintAsLabel)
-    repaintOn(child, bandAt(grownAcross(child->geometry(), beside(), *before)));
+    repaintOn(child, bandAt(child, grownAcross(child->geometry(), beside(), *before)));
   sizes.textChanged(child);
   if (!InReach(q, child)) return;
   // A taller or wider text needs a taller or wider place.
@@ -725,6 +812,7 @@ void OrvelPanelPrivate::childParentChanged(QWidget *child) {
 }
 
 void OrvelPanelPrivate::childDestroyed(QWidget *child) {
+  widths.reset();
   const bool ours = InReach(q, child);
   repaints.Bands().Remove(child);
   room.childRemoved(child);

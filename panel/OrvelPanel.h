@@ -46,6 +46,10 @@ class OrvelPanelPrivate;
  * a QStackedLayout, which gives each page its whole place, is fitted into
  * that place less its band.
  *
+ * With hintLabelAutoWidth on, fields side by side (in a grid's columns, or
+ * in a row of a horizontal box) get bands as deep as their own column's
+ * labels need; the first column of each shares the panel's depth.
+ *
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.
  *

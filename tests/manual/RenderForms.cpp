@@ -10,6 +10,7 @@
 // rtl       the address form right to left, its labels in Hebrew
 // group     fields in a group box and a plain container, a slider and a check box
 // twins     two panels, one above the other, that share one label column
+// grid      a settings form of two columns, each as deep as its own labels
 // Style, palette and font are pinned so the images do not depend on the desktop.
 #include <OrvelPanel/OrvelPanel.h>
 #include "ui_AddressForm.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -145,6 +147,18 @@ bool SaveTwins(const QDir &Directory) {
   return Save(&Window, Directory, "twins");
 }
 
+// Two columns of fields in a grid: the first column's bands fit its short
+// labels, the second's its long ones.
+bool SaveGrid(const QDir &Directory) {
+  OrvelPanel Panel;
+  Panel.setHintAsLabel(true);
+  auto *Grid = new QGridLayout(&Panel);
+  const char *Labels[3][2] = {{"&Width:", "&Left margin:"}, {"&Height:", "&Right margin:"}, {"&DPI:", "Paper &tray:"}};
+  for (int Row = 0; Row < 3; ++Row)
+    for (int Column = 0; Column < 2; ++Column) Grid->addWidget(Field<QSpinBox>(Labels[Row][Column]), Row, Column);
+  return Save(&Panel, Directory, "grid");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -159,6 +173,7 @@ int main(int argc, char **argv) {
   const QDir Directory(QString::fromLocal8Bit(argv[1]));
   const bool Saved = SaveAddressForm(Directory, "nested", false) && SaveLongLabel(Directory, "long", true) &&
                      SaveLongLabel(Directory, "elided", false) && SaveMnemonic(Directory) &&
-                     SaveAddressForm(Directory, "rtl", true) && SaveGroup(Directory) && SaveTwins(Directory);
+                     SaveAddressForm(Directory, "rtl", true) && SaveGroup(Directory) && SaveTwins(Directory) &&
+                     SaveGrid(Directory);
   return Saved ? 0 : 1;
 }

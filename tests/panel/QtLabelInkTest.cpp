@@ -411,3 +411,67 @@ TEST_F(TwinPanels, ShareOneDepthAsLabelsChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields side by side, in a grid's columns or in a row, get bands as deep as
+// their own column's labels need: a short first column stays narrow beside a
+// long second one, and every label shows whole.
+TEST(LabelColumns, EachColumnIsAsDeepAsItsOwnLabels) {
+  for (const bool Grid : {true, false}) {
+    for (const int Pixels : {10, 30}) {
+      OrvelPanel Panel;
+      QFont Font(QStringLiteral("DejaVu Sans"));
+      Font.setPixelSize(Pixels);
+      Panel.setFont(Font);
+      const char *Texts[2][2] = {{"Name:", "Street address, line 2:"}, {"Zip:", "City:"}};
+      QList<QWidget *> Fields;
+      auto *Top = new QVBoxLayout(&Panel);
+      QLineEdit *Alone = Labelled<QLineEdit>("Id:");
+      Top->addWidget(Alone);
+      auto *Table = new QGridLayout;
+      Top->addLayout(Table);
+      for (int Row = 0; Row < 2; ++Row) {
+        auto *Across = new QHBoxLayout;
+        if (!Grid) Top->addLayout(Across);
+        for (int Column = 0; Column < 2; ++Column) {
+          QLineEdit *Field = Labelled<QLineEdit>(Texts[Row][Column]);
+          Field->setFocusPolicy(Qt::NoFocus);
+          if (Grid)
+            Table->addWidget(Field, Row, Column);
+          else
+            Across->addWidget(Field);
+          Fields << Field;
+        }
+      }
+      Alone->setFocusPolicy(Qt::NoFocus);
+      Panel.setHintAsLabel(true);
+      Panel.resize(Panel.sizeHint());
+      Panel.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+      const std::string Where = std::string(Grid ? "grid" : "rows") + " at " + std::to_string(Pixels) + "px";
+      ExpectLabelsWhole(&Panel, Fields + QList<QWidget *>{Alone}, Where);
+      ExpectShownAsRendered(&Panel);
+      const QFontMetrics Metrics(Font);
+      const int First = Panel.labelRect(Fields[0]).width(), Second = Panel.labelRect(Fields[1]).width();
+      EXPECT_LT(First, Metrics.horizontalAdvance(QStringLiteral("Street address, line 2:"))) << Where;
+      EXPECT_GE(Second, Metrics.horizontalAdvance(QStringLiteral("Street address, line 2:"))) << Where;
+      // The first column of the table is the panel's own: it lines up with the field above.
+      EXPECT_EQ(Panel.labelRect(Fields[0]).width(), Panel.labelRect(Alone).width()) << Where;
+      EXPECT_EQ(Panel.labelRect(Fields[2]).width(), First) << Where;
+      // A grid's column is one down all its rows; each row of a box is its own.
+      if (Grid)
+        EXPECT_EQ(Panel.labelRect(Fields[3]).width(), Second) << Where;
+      else
+        EXPECT_LT(Panel.labelRect(Fields[3]).width(), Second) << Where;
+      // A longer label in the first column deepens that column alone.
+      Fields[2]->setToolTip(QStringLiteral("Postal code or zip:"));
+      ExpectShownAsRendered(&Panel);
+      EXPECT_GT(Panel.labelRect(Fields[0]).width(), First) << Where;
+      EXPECT_EQ(Panel.labelRect(Fields[1]).width(), Second) << Where;
+      ExpectLabelsWhole(&Panel, Fields + QList<QWidget *>{Alone}, Where + ", a longer label");
+    }
+  }
+}
+
+}  // namespace

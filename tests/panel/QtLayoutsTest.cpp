@@ -515,3 +515,115 @@ TEST_F(NestedFields, FollowContainersThatChange) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TKeptCase {
+  const char *Name;
+  OrvelPanel::LabelPosition Position;
+  // Builds the layout on the panel; gives the check of what it must keep,
+  // run with labels on, after they came on while shown.
+  std::function<std::function<void()>(OrvelPanel *)> Build;
+};
+void PrintTo(const TKeptCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class RoomItemKeeps : public ::testing::TestWithParam<TKeptCase> {};
+
+// What the layout says of a field it holds stays true once the field is put
+// in a room item: its stretch, span, alignment, fixed or largest size and
+// height for its width; and a change in a layout inside reaches the room.
+TEST_P(RoomItemKeeps, WhatTheLayoutSaysOfTheField) {
+  OrvelPanel Panel;
+  Panel.setHintLabelPosition(GetParam().Position);
+  const std::function<void()> Check = GetParam().Build(&Panel);
+  Panel.resize(600, 400);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  Panel.setHintAsLabel(true);
+  LayOut(&Panel);
+  Check();
+}
+
+const TKeptCase KeptCases[] = {
+    {"BoxStretch", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       auto *Row = new QHBoxLayout(Panel);
+       QLineEdit *Narrow = Field<QLineEdit>("A:"), *Wide = Field<QLineEdit>("B:");
+       Row->addWidget(Narrow, 1);
+       Row->addWidget(Wide, 3);
+       return [=] {
+         EXPECT_EQ(Row->stretch(0), 1);
+         EXPECT_EQ(Row->stretch(1), 3);
+         EXPECT_GT(Wide->width(), 2 * Narrow->width());
+       };
+     }},
+    {"GridSpanAndAlignment", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       auto *Grid = new QGridLayout(Panel);
+       QLineEdit *Wide = Field<QLineEdit>("Wide:"), *Right = Field<QLineEdit>("Right:");
+       Right->setFixedWidth(50);
+       Grid->addWidget(Field<QLineEdit>("One:"), 0, 0);
+       Grid->addWidget(Field<QLineEdit>("Two:"), 0, 1);
+       Grid->addWidget(Wide, 1, 0, 1, 2);
+       Grid->addWidget(Right, 2, 0, 1, 2, Qt::AlignRight);
+       return [=] {
+         int Row, Column, Rows, Columns;
+         Grid->getItemPosition(Grid->indexOf(Wide), &Row, &Column, &Rows, &Columns);
+         EXPECT_EQ(QList<int>({Row, Column, Rows, Columns}), QList<int>({1, 0, 1, 2}));
+         EXPECT_EQ(Grid->itemAtPosition(2, 0)->alignment(), Qt::AlignRight);
+         EXPECT_EQ(Right->geometry().right(), Wide->geometry().right());
+         EXPECT_GT(Wide->width(), Grid->cellRect(0, 1).width());
+       };
+     }},
+    {"FixedAndLargestWidths", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       auto *Column = new QVBoxLayout(Panel);
+       QLineEdit *Fixed = Field<QLineEdit>("Fixed:"), *Capped = Field<QLineEdit>("Capped:");
+       Fixed->setFixedWidth(60);
+       Capped->setMaximumWidth(90);
+       Column->addWidget(Fixed);
+       Column->addWidget(Capped);
+       return [=] {
+         EXPECT_EQ(Fixed->width(), 60);
+         EXPECT_EQ(Capped->width(), 90);
+         EXPECT_FALSE(Panel->labelRect(Fixed).intersects(Fixed->geometry()));
+       };
+     }},
+    {"HeightForWidthAbove", OrvelPanel::Above,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       auto *Column = new QVBoxLayout(Panel);
+       auto *Notes = new QLabel(QStringLiteral("A long note that wraps at the width it is given, line after line."));
+       Notes->setWordWrap(true);
+       Notes->setProperty("hintLabel", QStringLiteral("Notes:"));
+       Column->addWidget(Notes);
+       Column->addStretch();
+       return [=] {
+         EXPECT_EQ(Notes->height(), Notes->heightForWidth(Notes->width()));
+         EXPECT_GE(Notes->y() - Panel->labelRect(Notes).bottom(), Panel->hintInterSpace());
+         // Narrower, the note takes more lines and the panel grows to hold them.
+         const int Before = Panel->layout()->totalHeightForWidth(600);
+         EXPECT_GT(Panel->layout()->totalHeightForWidth(200), Before);
+       };
+     }},
+    {"InnerLayoutInvalidated", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       auto *Top = new QVBoxLayout(Panel);
+       auto *Inner = new QHBoxLayout;
+       Top->addLayout(Inner);
+       QLineEdit *Deep = Field<QLineEdit>("Deep:");
+       Inner->addWidget(Deep);
+       return [=] {
+         const int Before = Deep->x();
+         Deep->setToolTip(QStringLiteral("A much deeper label:"));
+         LayOut(Panel);
+         EXPECT_GT(Deep->x(), Before);
+         EXPECT_FALSE(Panel->labelRect(Deep).intersects(Deep->geometry()));
+         EXPECT_GE(Panel->labelRect(Deep).left(), Panel->contentsRect().left());
+       };
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, RoomItemKeeps, ::testing::ValuesIn(KeptCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
