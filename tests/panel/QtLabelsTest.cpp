@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -587,5 +588,99 @@ INSTANTIATE_TEST_SUITE_P(
                       TLinesCase{"Centred", Qt::AlignHCenter | Qt::AlignBottom, OrvelPanel::Left},
                       TLinesCase{"AboveTheField", Qt::AlignLeft | Qt::AlignBottom, OrvelPanel::Above}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+struct TLetterCase {
+  const char *Name;
+  // Builds the fields on the panel's layout; presses keys on the shown
+  // window and checks what they did.
+  std::function<std::function<void(QWidget *)>(OrvelPanel *, QVBoxLayout *)> Build;
+};
+void PrintTo(const TLetterCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class Letters : public ::testing::TestWithParam<TLetterCase> {};
+
+// What Alt and a label's letter do, as they do for a QLabel's buddy: a
+// button is clicked, a letter two labels share only moves the focus between
+// them, and a field freed or unlabelled takes its letter with it.
+TEST_P(Letters, DoWhatABuddysLetterDoes) {
+  QWidget Window;
+  auto *Column = new QVBoxLayout(&Window);
+  auto *Panel = new OrvelPanel;
+  Panel->setHintAsLabel(true);
+  Column->addWidget(Panel);
+  const auto Press = GetParam().Build(Panel, new QVBoxLayout(Panel));
+  Window.show();
+  QApplication::setActiveWindow(&Window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  Press(&Window);
+}
+
+const TLetterCase LetterCases[] = {
+    {"ButtonClickedByItsLetter",
+     [](OrvelPanel *, QVBoxLayout *Fields) -> std::function<void(QWidget *)> {
+       auto *Send = new QPushButton(QStringLiteral("Send"));
+       Send->setProperty("hintLabel", QStringLiteral("&Go:"));
+       Fields->addWidget(Send);
+       return [Send](QWidget *Window) {
+         QSignalSpy Clicked(Send, &QPushButton::clicked);
+         QTest::keyClick(Window, Qt::Key_G, Qt::AltModifier);
+         EXPECT_TRUE(QTest::qWaitFor([&] { return Clicked.count() == 1; }));
+         EXPECT_TRUE(Send->hasFocus());
+       };
+     }},
+    {"SharedLetterOnlyMovesTheFocus",
+     [](OrvelPanel *, QVBoxLayout *Fields) -> std::function<void(QWidget *)> {
+       auto *Name = new QLineEdit;
+       Name->setToolTip(QStringLiteral("&Name:"));
+       auto *Notify = new QCheckBox(QStringLiteral("By mail"));
+       Notify->setProperty("hintLabel", QStringLiteral("&Notify:"));
+       Fields->addWidget(Name);
+       Fields->addWidget(Notify);
+       return [Name, Notify](QWidget *Window) {
+         QTest::keyClick(Window, Qt::Key_N, Qt::AltModifier);
+         const bool First = Name->hasFocus();
+         EXPECT_TRUE(First || Notify->hasFocus());
+         QTest::keyClick(Window, Qt::Key_N, Qt::AltModifier);
+         EXPECT_TRUE(First ? Notify->hasFocus() : Name->hasFocus());
+         QTest::keyClick(Window, Qt::Key_N, Qt::AltModifier);
+         QCoreApplication::processEvents();
+         EXPECT_FALSE(Notify->isChecked());  // never clicked while the letter is shared
+       };
+     }},
+    {"FreedOrUnlabelledFieldTakesItsLetter",
+     [](OrvelPanel *Panel, QVBoxLayout *Fields) -> std::function<void(QWidget *)> {
+       auto *Zip = new QLineEdit;
+       Zip->setToolTip(QStringLiteral("&Zip:"));
+       auto *City = new QLineEdit;
+       City->setToolTip(QStringLiteral("&City:"));
+       auto *Other = new QLineEdit;
+       Fields->addWidget(Zip);
+       Fields->addWidget(City);
+       Fields->addWidget(Other);
+       return [=](QWidget *Window) {
+         Other->setFocus();
+         delete Zip;
+         QTest::keyClick(Window, Qt::Key_Z, Qt::AltModifier);
+         EXPECT_TRUE(Other->hasFocus());
+         City->setProperty("hintLabel", QString());  // unlabelled
+         QTest::keyClick(Window, Qt::Key_C, Qt::AltModifier);
+         EXPECT_TRUE(Other->hasFocus());
+         // A new field takes a letter that was freed.
+         auto *Later = new QLineEdit;
+         Later->setToolTip(QStringLiteral("&Zip code:"));
+         Panel->layout()->addWidget(Later);
+         ASSERT_TRUE(QTest::qWaitFor([Later] { return Later->isVisible(); }));
+         QTest::keyClick(Window, Qt::Key_Z, Qt::AltModifier);
+         EXPECT_TRUE(Later->hasFocus());
+       };
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, Letters, ::testing::ValuesIn(LetterCases),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace
