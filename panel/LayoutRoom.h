@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
