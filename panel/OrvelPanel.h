@@ -127,11 +127,11 @@ public:
    * Any other value (two horizontal flags, Qt::AlignBaseline, unknown bits)
    * is refused and the property keeps its value.
    *
-   * Default (and after resetHintLabelAlignment()): Qt::AlignRight |
-   * Qt::AlignVCenter, except that a label beside a field taller than a line
-   * and a half (a text edit, a list) lies level with the field's first line,
-   * as a form layout's label does; an alignment the program sets is kept as
-   * it is.
+   * Default: Qt::AlignRight | Qt::AlignVCenter, also after a reset
+   * (resetHintLabelAlignment()); unset, a label beside a field taller than a
+   * line and a half (a text edit, a list) lies level with the field's first
+   * line, as a form layout's label does, while an alignment the program sets
+   * is kept as it is.
    */
   /// The value of the hintLabelAlignment property.
   Qt::Alignment hintLabelAlignment() const;
