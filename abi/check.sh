@@ -39,20 +39,20 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 abidw --no-corpus-path --no-comp-dir-path --short-locs --out-file "$WORK/new.abi" "$LIBRARY" \
   || { echo "abidw could not read $LIBRARY" >&2; exit 1; }
-gaps=$(python3 "$HERE/undescribed.py" "$BASELINE" "$BASELINE")
-if [ -n "$gaps" ]; then
-  echo "$BASELINE leaves exported functions undescribed, compared by name alone:"
-  c++filt <<<"$gaps" | sed 's/^/  /'
-  echo "It was not written by abi/update.sh; $UPDATE"
+# Fails, naming them, when the functions exported in $1 are not all described in $2.
+require_described() {
+  local undescribed
+  undescribed=$(python3 "$HERE/undescribed.py" "$1" "$2")
+  [ -z "$undescribed" ] && return 0
+  echo "$3"
+  c++filt <<<"$undescribed" | sed 's/^/  /'
+  echo "$4"
   exit 1
-fi
-missing=$(python3 "$HERE/undescribed.py" "$WORK/new.abi" "$BASELINE")
-if [ -n "$missing" ]; then
-  echo "$new exports functions that $BASELINE does not describe:"
-  c++filt <<<"$missing" | sed 's/^/  /'
-  echo "If they are new API, $UPDATE"
-  exit 1
-fi
+}
+require_described "$BASELINE" "$BASELINE" "$BASELINE leaves exported functions undescribed, compared by name alone:" \
+  "It was not written by abi/update.sh; $UPDATE"
+require_described "$WORK/new.abi" "$BASELINE" "$new exports functions that $BASELINE does not describe:" \
+  "If they are new API, $UPDATE"
 
 suppressions=()
 [ -f "$HERE/internal.suppr" ] && suppressions=(--suppressions "$HERE/internal.suppr")

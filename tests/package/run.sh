@@ -173,7 +173,8 @@ for lib in orvelpanel orvelplatform; do
 done
 ORVEL_BIN=$(command -v ORVEL) || fail "ORVEL is not on PATH"
 [ "$ORVEL_BIN" = /usr/bin/ORVEL ] || fail "ORVEL found at $ORVEL_BIN, not /usr/bin/ORVEL"
-readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelpanel.so.1\]' || fail "ORVEL does not need liborvelpanel.so.1"
+# ORVEL is built on the toolkit face, TOrvelPanel, which liborvelplatform holds.
+readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelplatform.so.1\]' || fail "ORVEL does not need liborvelplatform.so.1"
 readelf -d "$ORVEL_BIN" | grep -q 'RPATH\|RUNPATH' && fail "ORVEL carries a run path: $(readelf -d "$ORVEL_BIN" | grep PATH)"
 
 echo "== a CMake program against /usr"
@@ -186,7 +187,8 @@ cmake --build "$WORK/consumer-cmake" >/dev/null || fail "building the CMake cons
 echo "== a pkg-config program against /usr"
 [ "$(pkg-config --variable=prefix orvelpanel)" = /usr ] || fail "orvelpanel.pc has prefix $(pkg-config --variable=prefix orvelpanel)"
 # The headers need C++20, which g++ 12 does not default to.
-g++ -std=c++20 -o "$WORK/consumer-pc" "$ROOT/tests/consumer/main.cpp" $(pkg-config --cflags --libs orvelpanel) \
+# The pkg-config file is OrvelPanel's: the plain-Qt program, with names of its own.
+g++ -std=c++20 -o "$WORK/consumer-pc" -I"$ROOT/tests/consumer/own" "$ROOT/tests/consumer/qt.cpp" $(pkg-config --cflags --libs orvelpanel) \
   || fail "building with pkg-config --cflags --libs orvelpanel failed"
 # /lib is /usr/lib on a merged-/usr system.
 ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" \
