@@ -632,7 +632,9 @@ void OrvelPanel::alignLabelsWith(OrvelPanel *other) {
 
 int OrvelPanelPrivate::ownDepth() const {
   if (!autoWidth) return style.depth;
-  if (beside()) {
+  // With fields side by side the main column's labels are looked at alone;
+  // else the largest of all, which the sizes keep as labels change.
+  if (beside() && room.hasColumns()) {
     const auto main = columnWidths().constFind(LabelColumn{});
     if (main == columnWidths().cend()) return style.depth;
     return clampTo16(std::max<qint64>(style.depth, qint64(*main) + std::max<int>(style.interSpace, 0)));
@@ -654,7 +656,7 @@ int OrvelPanelPrivate::depthOf(const QWidget *child) const {
 
 int OrvelPanelPrivate::deepest() const {
   int most = depth();
-  if (autoWidth && beside())
+  if (autoWidth && beside() && room.hasColumns())
     for (const int width : columnWidths())
       most = std::max<int>(most, clampTo16(qint64(width) + std::max<int>(style.interSpace, 0)));
   return most;
