@@ -435,7 +435,7 @@ TEST(LabelColumns, EachColumnIsAsDeepAsItsOwnLabels) {
       Top->addLayout(Table);
       for (int Row = 0; Row < 2; ++Row) {
         auto *Across = new QHBoxLayout;
-        if (!Grid) Top->addLayout(Across);
+        if (!Grid) Top->addLayout(Across); else delete Across;  // the grid holds the fields itself
         for (int Column = 0; Column < 2; ++Column) {
           QLineEdit *Field = Labelled<QLineEdit>(Texts[Row][Column]);
           Field->setFocusPolicy(Qt::NoFocus);
