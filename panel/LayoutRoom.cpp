@@ -100,7 +100,9 @@ bool LayoutRoom::giveRoom(QLayout *layout, LabelColumn column) {
     if (QLayout *inner = item->layout()) {
       changed = giveRoom(inner, itsColumn) || changed;
     } else if (QWidget *field = item->widget()) {
-      if (const auto known = columns.find(field); known == columns.end() || *known != itsColumn) {
+      if (itsColumn == LabelColumn{}) {
+        columnsChanged = columns.remove(field) || columnsChanged;
+      } else if (const auto known = columns.find(field); known == columns.end() || *known != itsColumn) {
         columns.insert(field, itsColumn);
         columnsChanged = true;
       }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ public:
   LabelColumn columnOf(const QWidget *field) const { return columns.value(field); }
   // Whether a walk found a field in another column since the last call.
   bool columnsMoved() { return std::exchange(columnsChanged, false); }
+  // Whether any field lies in a column of its own (most forms have one column).
+  bool hasColumns() const { return !columns.isEmpty(); }
   // The room changed: every layout on the panel asks its items' sizes again.
   void changed();
   // A widget came to the panel, or left it: it may be a container, whose
@@ -104,7 +107,7 @@ private:
     QRect fitted;
   };
   QHash<const QWidget *, Page> pages;
-  QHash<const QWidget *, LabelColumn> columns;
+  QHash<const QWidget *, LabelColumn> columns;  // the fields outside the main column
   bool columnsChanged = false;
   bool fitPending = false;
   void fitPages();

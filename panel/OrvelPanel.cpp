@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -198,7 +199,16 @@ public:
   OrvelPanel *const q;
   bool hintAsLabel = false;
   bool autoWidth = true;
-  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
+  // The program's alignment; none follows the style (see defaultAlignment).
+  std::optional<Qt::Alignment> alignment;
+  Qt::Alignment shownAlignment() const { return alignment ? *alignment : defaultAlignment(); }
+  Qt::Alignment defaultAlignment() const;
+  // The style's alignment came or went: the text follows it.
+  void alignmentChanged();
+  // How tall a field of one line is in the panel's font and style: a label
+  // beside a taller field lies level with its first line, by default.
+  int lineFieldHeight() const;
+  mutable std::optional<int> lineHeight;
   Style style;
   int shownDepth = -1;  // the depth the room and the bands were last given for
   bool labelsPending = false;  // labelsChangedSoon has a turn of the loop to come
@@ -223,6 +233,7 @@ OrvelPanel::OrvelPanel(QWidget *parent) : QFrame(parent), d(std::make_unique<Orv
   // argument's type up by the name moc wrote; Qt knows Qt::Alignment only as QFlags<...>.
   static const int alignmentType = qRegisterMetaType<Qt::Alignment>("Qt::Alignment");
   Q_UNUSED(alignmentType);
+  d->alignmentChanged();
 }
 
 OrvelPanel::~OrvelPanel() = default;
@@ -244,15 +255,43 @@ void OrvelPanel::setHintLabelPosition(LabelPosition position) {
   Q_EMIT hintLabelPositionChanged(position);
 }
 
-Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->alignment; }
+Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->shownAlignment(); }
 
 void OrvelPanel::setHintLabelAlignment(Qt::Alignment alignment) {
-  if (!isLabelAlignment(alignment) || !store(d->alignment, alignment)) return;
-  d->style.horizontal = horizontalOf(alignment);
-  d->style.vertical = verticalOf(alignment);
-  update();
+  if (!isLabelAlignment(alignment) || d->alignment == alignment) return;
+  d->alignment = alignment;
+  d->alignmentChanged();
   Q_EMIT hintLabelAlignmentChanged(alignment);
 }
+
+void OrvelPanel::resetHintLabelAlignment() {
+  if (!d->alignment) return;
+  d->alignment.reset();
+  d->alignmentChanged();
+  Q_EMIT hintLabelAlignmentChanged(hintLabelAlignment());
+}
+
+Qt::Alignment OrvelPanelPrivate::defaultAlignment() const { return Qt::AlignRight | Qt::AlignVCenter; }
+
+void OrvelPanelPrivate::alignmentChanged() {
+  const Qt::Alignment shown = shownAlignment();
+  style.horizontal = horizontalOf(shown);
+  style.vertical = verticalOf(shown);
+  q->update();
+}
+
+int OrvelPanelPrivate::lineFieldHeight() const {
+  if (!lineHeight) {
+    // What a line edit asks for, as it works it out from its font and frame.
+    QStyleOptionFrame option;
+    option.initFrom(q);
+    option.lineWidth = q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, q);
+    const int text = std::max(q->fontMetrics().height(), 14) + 2;
+    lineHeight = q->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(100, text), q).height();
+  }
+  return *lineHeight;
+}
+
 
 int OrvelPanel::hintLabelWidth() const { return d->style.depth; }
 
@@ -346,6 +385,8 @@ void OrvelPanel::changeEvent(QEvent *event) {
   switch (event->type()) {
     case QEvent::StyleChange:
     case QEvent::FontChange:
+      d->lineHeight.reset();
+      d->alignmentChanged();
       d->sizes.clear();
       d->labelsChanged();
       break;
@@ -495,7 +536,7 @@ Style OrvelPanelPrivate::drawnStyle() const {
   drawn.depth = int16_t(depth());
   if (q->layoutDirection() == Qt::RightToLeft) {
     drawn.side = mirrored(drawn.side);
-    if (!(alignment & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
+    if (!(shownAlignment() & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
   }
   return drawn;
 }
@@ -511,7 +552,11 @@ QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) con
 }
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
-  return grownAcross(geometry, beside(), sizes.sizeOf(child, textOptions()));
+  QRect place = geometry;
+  // By default a label beside a field taller than one line and a half (a
+  // text edit, a list) lies level with its first line.
+  if (!alignment && beside() && place.height() > lineFieldHeight() * 3 / 2) place.setHeight(lineFieldHeight());
+  return grownAcross(place, beside(), sizes.sizeOf(child, textOptions()));
 }
 
 // Only the bands a change touches are painted again: where the label was and
@@ -587,7 +632,9 @@ void OrvelPanel::alignLabelsWith(OrvelPanel *other) {
 
 int OrvelPanelPrivate::ownDepth() const {
   if (!autoWidth) return style.depth;
-  if (beside()) {
+  // With fields side by side the main column's labels are looked at alone;
+  // else the largest of all, which the sizes keep as labels change.
+  if (beside() && room.hasColumns()) {
     const auto main = columnWidths().constFind(LabelColumn{});
     if (main == columnWidths().cend()) return style.depth;
     return clampTo16(std::max<qint64>(style.depth, qint64(*main) + std::max<int>(style.interSpace, 0)));
@@ -609,7 +656,7 @@ int OrvelPanelPrivate::depthOf(const QWidget *child) const {
 
 int OrvelPanelPrivate::deepest() const {
   int most = depth();
-  if (autoWidth && beside())
+  if (autoWidth && beside() && room.hasColumns())
     for (const int width : columnWidths())
       most = std::max<int>(most, clampTo16(qint64(width) + std::max<int>(style.interSpace, 0)));
   return most;

@@ -60,8 +60,8 @@ class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
   Q_PROPERTY(bool hintAsLabel READ hintAsLabel WRITE setHintAsLabel NOTIFY hintAsLabelChanged)
   Q_PROPERTY(LabelPosition hintLabelPosition READ hintLabelPosition WRITE setHintLabelPosition NOTIFY
                  hintLabelPositionChanged)
-  Q_PROPERTY(Qt::Alignment hintLabelAlignment READ hintLabelAlignment WRITE setHintLabelAlignment NOTIFY
-                 hintLabelAlignmentChanged)
+  Q_PROPERTY(Qt::Alignment hintLabelAlignment READ hintLabelAlignment WRITE setHintLabelAlignment RESET
+                 resetHintLabelAlignment NOTIFY hintLabelAlignmentChanged)
   Q_PROPERTY(int hintLabelWidth READ hintLabelWidth WRITE setHintLabelWidth NOTIFY hintLabelWidthChanged)
   Q_PROPERTY(int hintInterSpace READ hintInterSpace WRITE setHintInterSpace NOTIFY hintInterSpaceChanged)
   Q_PROPERTY(TextEffect hintLabelEffect READ hintLabelEffect WRITE setHintLabelEffect NOTIFY hintLabelEffectChanged)
@@ -126,7 +126,12 @@ public:
    * left and right swap under right-to-left unless Qt::AlignAbsolute is set.
    * Any other value (two horizontal flags, Qt::AlignBaseline, unknown bits)
    * is refused and the property keeps its value.
-   * Default: Qt::AlignRight | Qt::AlignVCenter.
+   *
+   * Default: Qt::AlignRight | Qt::AlignVCenter, also after a reset
+   * (resetHintLabelAlignment()); unset, a label beside a field taller than a
+   * line and a half (a text edit, a list) lies level with the field's first
+   * line, as a form layout's label does, while an alignment the program sets
+   * is kept as it is.
    */
   /// The value of the hintLabelAlignment property.
   Qt::Alignment hintLabelAlignment() const;
@@ -209,6 +214,8 @@ public Q_SLOTS:
   void setHintLabelPosition(OrvelPanel::LabelPosition position);
   /// Sets the hintLabelAlignment property to \a alignment.
   void setHintLabelAlignment(Qt::Alignment alignment);
+  /// Lets the hintLabelAlignment property follow the style again.
+  void resetHintLabelAlignment();
   /// Sets the hintLabelWidth property to \a width.
   void setHintLabelWidth(int width);
   /// Sets the hintInterSpace property to \a space.

@@ -20,6 +20,7 @@ PACKAGES=(
   python3 dpkg-dev file lintian desktop-file-utils appstream debhelper pkg-kde-tools dh-python
   abigail-tools doxygen qt6-documentation-tools reuse
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-pyqtbuild pyqt6-dev-tools python3-pytest
+  python3-venv mypy
 )
 
 refuse() {

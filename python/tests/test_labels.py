@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026-2027 The Orvel Panel authors
 # SPDX-License-Identifier: BSD-3-Clause
 """A shown panel draws each field's tool tip in the field's label band, and
-nothing anywhere else."""
+nothing anywhere else; twin panels share one label column."""
 
 import pytest
-from PyQt6.QtCore import QRect, Qt
+from PyQt6 import sip
+from PyQt6.QtCore import QDeadlineTimer, QRect, Qt
 from PyQt6.QtGui import QColor
 from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QComboBox, QGridLayout, QLineEdit, QSpinBox, QVBoxLayout
+from PyQt6.QtWidgets import QComboBox, QGridLayout, QLineEdit, QSpinBox, QVBoxLayout, QWidget
 
 from OrvelPanel import OrvelPanel
 
@@ -91,3 +92,41 @@ def test_unlabelled_children_get_no_band(app):
     assert panel.labelText(children[0]) == "Name:"
     assert not panel.isLabelled(None)
     panel.close()
+
+
+def wait_until(condition):
+    """Lets Qt run (layouts activate on posted events) until condition holds;
+    the deadline only keeps a broken build from hanging."""
+    deadline = QDeadlineTimer(60000)
+    while not condition() and not deadline.hasExpired():
+        QTest.qWait(1)
+    return condition()
+
+
+def test_twin_panels_share_one_label_column(app):
+    window = QWidget()
+    outer = QVBoxLayout(window)
+    panels, fields = [], []
+    for text in ("A:", "A much longer label:"):
+        panel = OrvelPanel(hintAsLabel=True)
+        field = QLineEdit(toolTip=text)
+        QVBoxLayout(panel).addWidget(field)
+        outer.addWidget(panel)
+        panels.append(panel)
+        fields.append(field)
+    window.show()
+    assert QTest.qWaitForWindowExposed(window)
+    short, long = (p.labelRect(f).width() for p, f in zip(panels, fields))
+    assert short < long
+    alone = fields[0].x()
+
+    panels[0].alignLabelsWith(panels[1])
+    panels[0].alignLabelsWith(None)
+    assert [p.labelRect(f).width() for p, f in zip(panels, fields)] == [long, long]
+    assert wait_until(lambda: fields[0].x() == fields[1].x())
+
+    # Freed from Python while joined, the twin leaves the other to its own labels.
+    sip.delete(panels.pop())
+    assert panels[0].labelRect(fields[0]).width() == short
+    assert wait_until(lambda: fields[0].x() == alone)
+    window.close()

@@ -73,6 +73,22 @@ def test_setter_is_a_slot(app, name, default, by_name, by_setter, refused):
     assert getter() == by_name
 
 
+def test_alignment_resets_to_the_default(app):
+    panel = OrvelPanel()
+    default = panel.hintLabelAlignment()
+    heard = []
+    panel.hintLabelAlignmentChanged.connect(heard.append)
+    meta = OrvelPanel.staticMetaObject
+    prop = meta.property(meta.indexOfProperty("hintLabelAlignment"))
+    assert prop.isResettable()
+    for reset in (panel.resetHintLabelAlignment, lambda: prop.reset(panel),
+                  lambda: QMetaObject.invokeMethod(panel, "resetHintLabelAlignment")):
+        panel.setHintLabelAlignment(Align.AlignHCenter | Align.AlignBottom)
+        reset()
+        assert panel.hintLabelAlignment() == default
+        assert heard[-2:] == [Align.AlignHCenter | Align.AlignBottom, default]
+
+
 class Receiver(QObject):
     """Hears signals in the thread it lives in."""
 

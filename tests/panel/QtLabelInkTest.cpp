@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
@@ -433,7 +435,7 @@ TEST(LabelColumns, EachColumnIsAsDeepAsItsOwnLabels) {
       Top->addLayout(Table);
       for (int Row = 0; Row < 2; ++Row) {
         auto *Across = new QHBoxLayout;
-        if (!Grid) Top->addLayout(Across);
+        if (!Grid) Top->addLayout(Across); else delete Across;  // the grid holds the fields itself
         for (int Column = 0; Column < 2; ++Column) {
           QLineEdit *Field = Labelled<QLineEdit>(Texts[Row][Column]);
           Field->setFocusPolicy(Qt::NoFocus);
@@ -471,6 +473,54 @@ TEST(LabelColumns, EachColumnIsAsDeepAsItsOwnLabels) {
       EXPECT_EQ(Panel.labelRect(Fields[1]).width(), Second) << Where;
       ExpectLabelsWhole(&Panel, Fields + QList<QWidget *>{Alone}, Where + ", a longer label");
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Beside a field many lines tall, the default alignment puts the label level
+// with the field's first line, as a one-line field's label lies; an explicit
+// vertical flag still rules, and a reset gives the default back.
+TEST(TallField, LabelLiesLevelWithItsFirstLine) {
+  for (const int Pixels : {10, 30}) {
+    OrvelPanel Panel;
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Panel.setFont(Font);
+    auto *Column = new QVBoxLayout(&Panel);
+    QLineEdit *Name = Labelled<QLineEdit>("Name:");
+    auto *Notes = new QPlainTextEdit;
+    Notes->setToolTip(QStringLiteral("Notes:"));
+    Notes->setFixedHeight(12 * Pixels);
+    for (QWidget *Field : {static_cast<QWidget *>(Name), static_cast<QWidget *>(Notes)}) {
+      Field->setFocusPolicy(Qt::NoFocus);
+      Column->addWidget(Field);
+    }
+    Panel.setHintAsLabel(true);
+    Panel.resize(Panel.sizeHint());
+    Panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+    const std::string Where = std::to_string(Pixels) + "px";
+    QSignalSpy Changed(&Panel, &OrvelPanel::hintLabelAlignmentChanged);
+    const auto InkOf = [&Panel](QWidget *Field) {
+      const QImage Image = Grab(&Panel);
+      const QRect Band = Panel.labelRect(Field);
+      return InkIn(Image, Band, BackgroundIn(Image, Band));
+    };
+    const auto ExpectFirstLine = [&](const std::string &When) {
+      ExpectLabelsWhole(&Panel, {Name, Notes}, Where + When);
+      EXPECT_NEAR(InkOf(Notes).top() - Notes->y(), InkOf(Name).top() - Name->y(), 2) << Where << When;
+    };
+    ExpectFirstLine(", by default");
+    Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_NEAR(InkOf(Notes).center().y(), Notes->geometry().center().y(), 2) << Where;
+    Panel.resetHintLabelAlignment();
+    EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Changed.count(), 2);
+    ExpectFirstLine(", reset");
+    ExpectShownAsRendered(&Panel);
   }
 }
 
