@@ -32,8 +32,9 @@ void invalidateAll(QLayout *layout) {
 
 }  // namespace
 
-LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom)
-    : panel(panel), fieldRoom(std::move(fieldRoom)) {}
+LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom,
+                       std::function<void(const QWidget *, bool)> placed)
+    : panel(panel), fieldRoom(std::move(fieldRoom)), placed(std::move(placed)) {}
 
 LayoutRoom::~LayoutRoom() { *self = nullptr; }
 
