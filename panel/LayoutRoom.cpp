@@ -71,7 +71,11 @@ void LayoutRoom::forEachLayout(TVisit &&visit) {
 }
 
 void LayoutRoom::invalidateLayouts() {
-  forEachLayout([](QLayout *layout) { invalidateAll(layout); });
+  forEachLayout([this](QLayout *layout) {
+    invalidateAll(layout);
+    // The layout around a container keeps the container's sizes until told.
+    if (QWidget *container = layout->parentWidget(); container && container != panel) container->updateGeometry();
+  });
 }
 
 bool LayoutRoom::wrapFields() {

@@ -93,7 +93,7 @@ public:
   /// Whether a label beside its field moves above it, as a form layout's rows wrap.
   enum RowWrapPolicy : unsigned int {
     DontWrapRows,  ///< Labels stay beside their fields.
-    WrapLongRows,  ///< A label moves above its field while the field and its band do not fit side by side.
+    WrapLongRows,  ///< A label moves above its field while its row is too narrow.
     WrapAllRows    ///< Every label lies above its field.
   };
   Q_ENUM(RowWrapPolicy)
