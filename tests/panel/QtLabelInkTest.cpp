@@ -20,10 +20,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -106,6 +108,14 @@ void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, cons
     // Glyphs at another place within a pixel may spread their ink a pixel further.
     EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 && std::abs(Ink.height() - Alone.height()) <= 1)
         << Name << ": ink " << Text(Ink) << ", alone " << Alone.width() << "x" << Alone.height();
+    // Beside its field the text keeps the inter-space from it (a glyph may
+    // reach a pixel past its advance).
+    const QRect Own = InPanel(Panel, Field);
+    const bool Beside = Band.top() <= Own.bottom() && Band.bottom() >= Own.top();
+    if (Beside && !Ink.isEmpty() && Band.right() < Own.left())
+      EXPECT_LE(Ink.right(), Own.left() - Panel->hintInterSpace()) << Name << ": ink " << Text(Ink);
+    else if (Beside && !Ink.isEmpty() && Band.left() > Own.right())
+      EXPECT_GE(Ink.left(), Own.right() + Panel->hintInterSpace()) << Name << ": ink " << Text(Ink);
     // The containers the field lies in are under its label, as under the field.
     for (QWidget *Other : Fields)
       EXPECT_FALSE(Other->isVisible() && !Other->isAncestorOf(Field) && Band.intersects(InPanel(Panel, Other)))
@@ -518,7 +528,7 @@ TEST(TallField, LabelLiesLevelWithItsFirstLine) {
     Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_NEAR(InkOf(Notes).center().y(), Notes->geometry().center().y(), 2) << Where;
     Panel.resetHintLabelAlignment();
-    EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(Changed.count(), 2);
     ExpectFirstLine(", reset");
     ExpectShownAsRendered(&Panel);
@@ -699,5 +709,101 @@ TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A style that asks a form's labels to align as it is told.
+class TFormLabelStyle : public QProxyStyle {
+public:
+  explicit TFormLabelStyle(int Alignment) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), FAlignment(Alignment) {}
+  int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
+                QStyleHintReturn *Returned) const override {
+    if (Hint == SH_FormLayoutLabelAlignment) return FAlignment;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Returned);
+  }
+
+private:
+  const int FAlignment;
+};
+
+struct TStyleAlignment {
+  const char *Name;
+  int Asked;             // what the style says
+  Qt::Alignment Shown;   // what the panel draws by
+};
+void PrintTo(const TStyleAlignment &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class StyleAlignment : public ::testing::TestWithParam<TStyleAlignment> {};
+
+// Unset, the labels align as the style aligns a form layout's, down in the
+// middle when it names no vertical way, and left when it names a way a label
+// cannot take; they follow a change of style, while an alignment the program
+// set stays, and a reset gives the style's back.
+TEST_P(StyleAlignment, UnsetFollowsTheStyle) {
+  const TStyleAlignment &Case = GetParam();
+  for (const int Pixels : {10, 30}) {
+    const std::string Where = std::string(Case.Name) + " " + std::to_string(Pixels) + "px";
+    QWidget Window;
+    auto *Panel = new OrvelPanel(&Window);
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Panel->setFont(Font);
+    auto *Column = new QVBoxLayout(Panel);
+    QLineEdit *Short = Labelled<QLineEdit>("Zip:");
+    QLineEdit *Long = Labelled<QLineEdit>("Postal address:");
+    for (QLineEdit *Field : {Short, Long}) Column->addWidget(Field);
+    (new QVBoxLayout(&Window))->addWidget(Panel);
+    Panel->setHintAsLabel(true);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QSignalSpy Changed(Panel, &OrvelPanel::hintLabelAlignmentChanged);
+    const Qt::Alignment Before = Panel->hintLabelAlignment();
+
+    TFormLabelStyle Style(Case.Asked);
+    Panel->setStyle(&Style);
+    EXPECT_EQ(Panel->hintLabelAlignment(), Case.Shown) << Where;
+    EXPECT_EQ(Changed.count(), Case.Shown == Before ? 0 : 1) << Where;
+    ExpectLabelsWhole(Panel, {Short, Long}, Where);
+    // The short label lies at the end of its band the alignment names.
+    const QImage Image = Grab(Panel);
+    const QRect Band = Panel->labelRect(Short);
+    const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+    const int Space = Panel->hintInterSpace();
+    const int Bearing = std::max(2, Pixels / 6);  // a glyph's ink starts and ends inside its advance
+    if (Case.Shown & Qt::AlignLeft)
+      EXPECT_NEAR(Ink.left(), Band.left() + Space, Bearing) << Where;
+    else if (Case.Shown & Qt::AlignRight)
+      EXPECT_NEAR(Ink.right(), Band.right() - Space, Bearing) << Where;
+    else
+      EXPECT_NEAR(Ink.center().x(), Band.center().x(), Bearing) << Where;
+    if (Case.Shown & Qt::AlignBottom)
+      EXPECT_NEAR(Ink.bottom(), Band.bottom(), Pixels / 3) << Where;
+    else
+      EXPECT_NEAR(Ink.center().y(), Band.center().y(), 2) << Where;
+    ExpectShownAsRendered(&Window);
+
+    // Set, it stays through a change of style; reset, it is the style's.
+    Panel->setHintLabelAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel->setStyle(nullptr);
+    EXPECT_EQ(Panel->hintLabelAlignment(), Qt::AlignHCenter | Qt::AlignTop) << Where;
+    Panel->setStyle(&Style);
+    Panel->resetHintLabelAlignment();
+    EXPECT_EQ(Panel->hintLabelAlignment(), Case.Shown) << Where;
+    ExpectShownAsRendered(&Window);
+    Panel->setStyle(nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StyleAlignment,
+    ::testing::Values(TStyleAlignment{"Left", Qt::AlignLeft, Qt::AlignLeft | Qt::AlignVCenter},
+                      TStyleAlignment{"Right", Qt::AlignRight, Qt::AlignRight | Qt::AlignVCenter},
+                      TStyleAlignment{"CentredAtTheBottom", Qt::AlignHCenter | Qt::AlignBottom,
+                                      Qt::AlignHCenter | Qt::AlignBottom},
+                      TStyleAlignment{"TwoWaysAcross", Qt::AlignLeft | Qt::AlignRight, Qt::AlignLeft | Qt::AlignVCenter},
+                      TStyleAlignment{"UnknownBits", 0x10000 | Qt::AlignRight, Qt::AlignLeft | Qt::AlignVCenter}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace
