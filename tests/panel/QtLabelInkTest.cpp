@@ -423,6 +423,29 @@ TEST_F(TwinPanels, ShareOneDepthAsLabelsChange) {
   EXPECT_EQ(Indent(Short), Indent(Long));
 }
 
+// Joined panels that wrap long rows take their labels above together as
+// the window narrows, whole, and share one depth again as it widens.
+TEST_F(TwinPanels, WrapAndUnwrapTogether) {
+  OrvelPanel *Short = AddPanel("Name:");
+  OrvelPanel *Long = AddPanel("Street address, line 2:");
+  Short->alignLabelsWith(Long);
+  for (OrvelPanel *Panel : {Short, Long}) Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  Window.resize(Window.sizeHint());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  for (int Round = 0; Round < 2; ++Round) {
+    Settle();
+    EXPECT_EQ(Indent(Short), Indent(Long));
+    ExpectWhole({Short, Long}, "wide");
+    Window.resize(1, 1);
+    Settle();
+    for (OrvelPanel *Panel : {Short, Long})
+      EXPECT_LT(Panel->labelRect(Fields[Panel]).bottom(), Fields[Panel]->y()) << "narrow";
+    ExpectWhole({Short, Long}, "narrow");
+    Window.resize(Window.sizeHint());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -581,6 +604,14 @@ const TWrapCase WrapCases[] = {
        Grid->setRowStretch(2, 1);
        return Fields;
      }},
+    {"BoxRightToLeft",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setLayoutDirection(Qt::RightToLeft);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Name:"), Labelled<QLineEdit>("Street address:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
     {"InAGroupBox",
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        auto *Group = new QGroupBox(QStringLiteral("Address"));
@@ -690,6 +721,56 @@ INSTANTIATE_TEST_SUITE_P(All, RowWrap, ::testing::Combine(::testing::ValuesIn(Wr
                            return std::string(std::get<0>(Info.param).Name) + "_" +
                                   std::to_string(std::get<1>(Info.param)) + "px";
                          });
+
+// Fields placed by hand keep their labels beside them while long rows wrap,
+// and have them above with every row wrapped; so do the pages of a stack,
+// whose room lies in its margins.
+TEST(RowWrapPolicy, FieldsPlacedByHandAndStackedPages) {
+  for (const int Pixels : {10, 30}) {
+    const std::string Where = std::to_string(Pixels) + "px";
+    OrvelPanel Placed;
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Placed.setFont(Font);
+    Placed.resize(120 + 8 * Pixels, 4 * Pixels);
+    Placed.setHintAsLabel(true);
+    QLineEdit *Field = TestSupport::AddField(&Placed, QRect(100, 2 * Pixels, 8 * Pixels, Pixels + 6), QStringLiteral("Name:"));
+    Placed.setRowWrapPolicy(OrvelPanel::WrapLongRows);
+    EXPECT_FALSE(LabelAbove(&Placed, Field)) << Where;
+    Placed.setRowWrapPolicy(OrvelPanel::WrapAllRows);
+    EXPECT_TRUE(LabelAbove(&Placed, Field)) << Where;
+    EXPECT_EQ(Placed.labelRect(Field).bottom(), Field->y() - Placed.hintInterSpace() - 1) << Where;
+    // Above its field a label starts at the field's leading edge.
+    const int Bearing = std::max(2, Pixels / 6);  // a glyph's ink starts and ends inside its advance
+    for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+      Placed.setLayoutDirection(Direction);
+      const QImage Image = Grab(&Placed);
+      const QRect Band = Placed.labelRect(Field);
+      const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+      if (Direction == Qt::LeftToRight)
+        EXPECT_NEAR(Ink.left(), Field->geometry().left(), Bearing) << Where;
+      else
+        EXPECT_NEAR(Ink.right(), Field->geometry().right(), Bearing) << Where;
+    }
+
+    OrvelPanel Stacked;
+    Stacked.setFont(Font);
+    auto *Stack = new QStackedLayout(&Stacked);
+    QLineEdit *Page = Labelled<QLineEdit>("Street address:");
+    Page->setFocusPolicy(Qt::NoFocus);
+    Stack->addWidget(Page);
+    Stacked.setHintAsLabel(true);
+    for (const OrvelPanel::RowWrapPolicy Policy : {OrvelPanel::WrapLongRows, OrvelPanel::WrapAllRows}) {
+      Stacked.setRowWrapPolicy(Policy);
+      Stacked.resize(Stacked.sizeHint());
+      Stacked.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Stacked));
+      ExpectShownAsRendered(&Stacked);
+      ExpectLabelsWhole(&Stacked, {Page}, Where + " " + std::to_string(int(Policy)));
+      EXPECT_EQ(LabelAbove(&Stacked, Page), Policy == OrvelPanel::WrapAllRows) << Where;
+    }
+  }
+}
 
 // Labels above or below their fields stay as they are, whatever the policy.
 TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
