@@ -651,7 +651,8 @@ void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
 }
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
-  if (!beside() || wrapPolicy == OrvelPanel::DontWrapRows) return {roomIn(unwrappedStyleOf(child), child), std::nullopt};
+  if (!beside() || wrapPolicy == OrvelPanel::DontWrapRows)
+    return {roomIn(unwrappedStyleOf(child), child), std::nullopt};
   if (wrapPolicy == OrvelPanel::WrapAllRows) return {roomIn(wrappedStyleOf(child), child), std::nullopt};
   return {roomIn(unwrappedStyleOf(child), child), roomIn(wrappedStyleOf(child), child)};
 }
