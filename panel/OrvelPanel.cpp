@@ -132,8 +132,12 @@ public:
   // band is turned inside out).
   TFieldRoom fieldRoom(const QWidget *child) const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
-  // in bands of a fixed depth, an ellipsis where they are too long.
+  // in bands of a fixed depth, an ellipsis where they are too long, or with
+  // word wrap on, more lines.
   TextOptions textOptions() const;
+  // Where labels wrap with word wrap on: the band's text room for a fixed
+  // depth, else a natural width, never less than the least depth gives.
+  int wrapWidth() const;
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs; of
   // all twin panels, the largest.
@@ -199,6 +203,7 @@ public:
   OrvelPanel *const q;
   bool hintAsLabel = false;
   bool autoWidth = true;
+  bool wordWrap = false;
   // The program's alignment; none follows the style (see defaultAlignment).
   std::optional<Qt::Alignment> alignment;
   Qt::Alignment shownAlignment() const { return alignment ? *alignment : defaultAlignment(); }
@@ -324,6 +329,15 @@ void OrvelPanel::setHintLabelAutoWidth(bool on) {
   d->sizes.clear();
   d->labelsChanged();
   Q_EMIT hintLabelAutoWidthChanged(on);
+}
+
+bool OrvelPanel::hintLabelWordWrap() const { return d->wordWrap; }
+
+void OrvelPanel::setHintLabelWordWrap(bool on) {
+  if (!store(d->wordWrap, on)) return;
+  d->sizes.clear();
+  d->labelsChanged();
+  Q_EMIT hintLabelWordWrapChanged(on);
 }
 
 QString OrvelPanel::labelText(const QWidget *child) const {
@@ -553,10 +567,15 @@ QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) con
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
   QRect place = geometry;
+  const QSize text = sizes.sizeOf(child, textOptions());
   // By default a label beside a field taller than one line and a half (a
-  // text edit, a list) lies level with its first line.
-  if (!alignment && beside() && place.height() > lineFieldHeight() * 3 / 2) place.setHeight(lineFieldHeight());
-  return grownAcross(place, beside(), sizes.sizeOf(child, textOptions()));
+  // text edit, a list) lies level with its first line; its further lines go
+  // on down the field.
+  if (!alignment && beside() && place.height() > lineFieldHeight() * 3 / 2) {
+    const int further = std::max(0, text.height() - q->fontMetrics().height());
+    place.setHeight(std::min(geometry.height(), lineFieldHeight() + further));
+  }
+  return grownAcross(place, beside(), text);
 }
 
 // Only the bands a change touches are painted again: where the label was and
@@ -588,8 +607,19 @@ TextOptions OrvelPanelPrivate::textOptions() const {
   TextOptions options;
   options.lines = options.mnemonics = true;
   options.underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
-  options.elide = !autoWidth;
+  options.elide = !autoWidth && !wordWrap;
+  if (wordWrap) options.wrapWidth = std::max(0, wrapWidth());
   return options;
+}
+
+int OrvelPanelPrivate::wrapWidth() const {
+  const int room = style.depth - std::max<int>(style.interSpace, 0);
+  if (!autoWidth && beside()) return room;
+  // What a word-wrapped QLabel takes for a text longer than a line: half of
+  // 80 average characters. A band wider than every wrapped line draws them
+  // as they were measured.
+  const int natural = q->fontMetrics().averageCharWidth() * 40;
+  return beside() ? std::max(natural, room) : natural;
 }
 
 int OrvelPanelPrivate::depth() const {
