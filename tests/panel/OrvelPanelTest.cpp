@@ -40,6 +40,7 @@ TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   EXPECT_EQ(Panel.hintInterSpace(), 2);
   EXPECT_EQ(Panel.hintLabelEffect(), OrvelPanel::Normal);
   EXPECT_TRUE(Panel.hintLabelAutoWidth());
+  EXPECT_FALSE(Panel.hintLabelWordWrap());
 }
 
 struct TWriteCase {
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TWriteCase{"EffectPastTheLast", "hintLabelEffect", 9, int(OrvelPanel::Normal)},
                       TWriteCase{"EffectLowByteInRange", "hintLabelEffect", 256 + 3, int(OrvelPanel::Normal)},
                       TWriteCase{"AutoWidthOff", "hintLabelAutoWidth", false, 0},
+                      TWriteCase{"WordWrapOn", "hintLabelWordWrap", true, 1},
                       TWriteCase{"Width", "hintLabelWidth", 95, 95},
                       TWriteCase{"WidthPast16Bits", "hintLabelWidth", 40000, 32767},
                       TWriteCase{"WidthBelow16Bits", "hintLabelWidth", -2147483647 - 1, -32768},
