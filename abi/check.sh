@@ -16,8 +16,8 @@
 #    baseline, though it keeps "incompatible" for removed symbols).
 # Passes when the SONAME is no longer the baseline's: an incompatible
 # release, whose baselines abi/update.sh writes anew.
-# What a library exports for its own use only is left out (internal.suppr,
-# when there is one).
+# Types defined in source files, private to the library (a d-pointer's
+# class), are left out (private.suppr).
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 LIBRARY=${1:?usage: check.sh <library> <baseline.abi>}
@@ -54,9 +54,7 @@ require_described "$BASELINE" "$BASELINE" "$BASELINE leaves exported functions u
 require_described "$WORK/new.abi" "$BASELINE" "$new exports functions that $BASELINE does not describe:" \
   "If they are new API, $UPDATE"
 
-suppressions=()
-[ -f "$HERE/internal.suppr" ] && suppressions=(--suppressions "$HERE/internal.suppr")
-report=$(abidiff --no-added-syms "${suppressions[@]}" "$BASELINE" "$WORK/new.abi" 2>&1)
+report=$(abidiff --no-added-syms --suppressions "$HERE/private.suppr" "$BASELINE" "$WORK/new.abi" 2>&1)
 rc=$?
 # abidiff's status is a bit set: 1 error, 2 usage error, 4 ABI change, 8 incompatible change.
 if [ $((rc & 3)) -ne 0 ]; then

@@ -5,7 +5,8 @@
 # a copy of the sources (one that breaks programs built against a library,
 # or new API), built as the packages are, then checked against the
 # library's baseline under the same SONAME. It must be refused, and the
-# report must name what changed.
+# report must name what changed; or, for a change no program sees (state
+# added behind the d-pointer), passed.
 #   probe.sh <case> <source dir> <work dir> <compiler> [compiler launcher]
 # The cases: the files changed (found by name in the copy), the change (a sed
 # script applied to each), the library it breaks (and its target, the only
@@ -26,6 +27,9 @@ case $CASE in
   added-function)  # New API the baseline does not hold yet.
     files="OrvelPanel.h OrvelPanel.cpp" library=liborvelpanel.so.1 target=orvel_panel expect="does not describe:.*OrvelPanel::addedFunction() const"
     change='s|^  int hintLabelWidth() const;$|&\n  int addedFunction() const;|; s|^int OrvelPanel::hintLabelWidth() const.*$|&\nint OrvelPanel::addedFunction() const { return 0; }|' ;;
+  added-private-member)  # OrvelPanelPrivate lives in the .cpp: the ABI stays.
+    files=OrvelPanel.cpp library=liborvelpanel.so.1 target=orvel_panel expect="ABI as in" passes=1
+    change='s|^  bool autoWidth = true;$|&\n  qint64 addedMember = 0;|' ;;
   *) echo "no probe $CASE" >&2; exit 2 ;;
 esac
 command -v abidiff >/dev/null || { echo "SKIP: abidiff is missing (abigail-tools)"; exit 77; }
@@ -48,6 +52,14 @@ built=$(grep "/$library\$" <<<"$libraries")
 out=$(bash "$HERE/check.sh" "$built" "$HERE/${library%%.so*}.abi")
 rc=$?
 printf '%s\n' "$out"
+if [ -n "${passes:-}" ]; then
+  if [ $rc -ne 0 ] || ! grep -q "$expect" <<<"$out"; then
+    echo "the ABI check refused the change to $files, which no program sees (status $rc)" >&2
+    exit 1
+  fi
+  echo "the ABI check passes the change to $files ($CASE), which no program sees"
+  exit 0
+fi
 # The report's lines for one change run from the class or function it names
 # to what changed in it.
 if [ $rc -ne 1 ] || ! tr '\n' ' ' <<<"$out" | grep -q "$expect"; then

@@ -40,8 +40,11 @@ QHash<QString, QString> ToolTipsByName(const QString &Form) {
 }
 
 // Designer does not give the widgets of a form it reads their tool tips (it
-// keeps them to itself), so a panel there would label nothing: its children
-// get theirs from the form's text (the panel keeps them from popping up).
+// keeps them to itself), so a panel there would label nothing: the widgets
+// inside it get theirs from the form's text (the panel keeps those it labels
+// from popping up). All of them, not only its children: Designer holds each
+// nested layout in a widget of its own, whose fields the panel labels too.
+// The widgets a field is made of are not the form's and keep their own.
 void ShowToolTips(QDesignerFormWindowInterface *Form) {
   QWidget *Root = Form->mainContainer();
   if (!Root) return;
@@ -50,7 +53,8 @@ void ShowToolTips(QDesignerFormWindowInterface *Form) {
   if (Panels.isEmpty()) return;
   const QHash<QString, QString> Tips = ToolTipsByName(Form->contents());
   for (OrvelPanel *Panel : Panels)
-    for (QWidget *Child : Panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *Child : Panel->findChildren<QWidget *>()) {
+      if (!Form->isManaged(Child)) continue;
       const QString Tip = Tips.value(Child->objectName());
       if (Child->toolTip() != Tip) Child->setToolTip(Tip);
     }

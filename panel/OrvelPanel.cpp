@@ -110,6 +110,8 @@ public:
   // The style as drawn: under right-to-left, left and right swap (the
   // alignment's only when it is not absolute).
   Style drawnStyle() const;
+  // The same at the depth of hintLabelWidth.
+  Style mirroredStyle() const;
   // The style child's label is drawn in: its column's depth.
   Style drawnStyleOf(const QWidget *child) const;
   // The label band of child were it at geometry.
@@ -206,10 +208,13 @@ public:
   bool wordWrap = false;
   // The program's alignment; none follows the style (see defaultAlignment).
   std::optional<Qt::Alignment> alignment;
-  Qt::Alignment shownAlignment() const { return alignment ? *alignment : defaultAlignment(); }
+  // The alignment the labels are drawn in: the program's, or the style's
+  // (asked once per style, not per label).
+  Qt::Alignment shown;
   Qt::Alignment defaultAlignment() const;
-  // The style's alignment came or went: the text follows it.
-  void alignmentChanged();
+  // The alignment set or the style changed: the text follows. True when the
+  // alignment drawn changed.
+  bool alignmentChanged();
   // How tall a field of one line is in the panel's font and style: a label
   // beside a taller field lies level with its first line, by default.
   int lineFieldHeight() const;
@@ -260,29 +265,39 @@ void OrvelPanel::setHintLabelPosition(LabelPosition position) {
   Q_EMIT hintLabelPositionChanged(position);
 }
 
-Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->shownAlignment(); }
+Qt::Alignment OrvelPanel::hintLabelAlignment() const { return d->shown; }
 
 void OrvelPanel::setHintLabelAlignment(Qt::Alignment alignment) {
   if (!isLabelAlignment(alignment) || d->alignment == alignment) return;
   d->alignment = alignment;
-  d->alignmentChanged();
-  Q_EMIT hintLabelAlignmentChanged(alignment);
+  // Set or not, a label beside a tall field lies elsewhere (reachAt).
+  update();
+  if (d->alignmentChanged()) Q_EMIT hintLabelAlignmentChanged(alignment);
 }
 
 void OrvelPanel::resetHintLabelAlignment() {
   if (!d->alignment) return;
   d->alignment.reset();
-  d->alignmentChanged();
-  Q_EMIT hintLabelAlignmentChanged(hintLabelAlignment());
+  update();
+  if (d->alignmentChanged()) Q_EMIT hintLabelAlignmentChanged(d->shown);
 }
 
-Qt::Alignment OrvelPanelPrivate::defaultAlignment() const { return Qt::AlignRight | Qt::AlignVCenter; }
+// As a form layout aligns its labels: across as the style asks (styles name
+// only that way), down in the middle as a label's own text lies; left when
+// the style asks for a way a label cannot take.
+Qt::Alignment OrvelPanelPrivate::defaultAlignment() const {
+  Qt::Alignment asked(q->style()->styleHint(QStyle::SH_FormLayoutLabelAlignment, nullptr, q));
+  if (!(asked & Qt::AlignVertical_Mask)) asked |= Qt::AlignVCenter;
+  return isLabelAlignment(asked) ? asked : Qt::AlignLeft | Qt::AlignVCenter;
+}
 
-void OrvelPanelPrivate::alignmentChanged() {
-  const Qt::Alignment shown = shownAlignment();
-  style.horizontal = horizontalOf(shown);
-  style.vertical = verticalOf(shown);
+bool OrvelPanelPrivate::alignmentChanged() {
+  const Qt::Alignment now = alignment ? *alignment : defaultAlignment();
+  if (!store(shown, now)) return false;
+  style.horizontal = horizontalOf(now);
+  style.vertical = verticalOf(now);
   q->update();
+  return true;
 }
 
 int OrvelPanelPrivate::lineFieldHeight() const {
@@ -398,9 +413,11 @@ bool OrvelPanel::event(QEvent *event) {
 void OrvelPanel::changeEvent(QEvent *event) {
   switch (event->type()) {
     case QEvent::StyleChange:
+      // Unset, the alignment is the new style's.
+      if (d->alignmentChanged()) Q_EMIT hintLabelAlignmentChanged(d->shown);
+      Q_FALLTHROUGH();
     case QEvent::FontChange:
       d->lineHeight.reset();
-      d->alignmentChanged();
       d->sizes.clear();
       d->labelsChanged();
       break;
@@ -546,11 +563,16 @@ void OrvelPanelPrivate::containerPainted(QWidget *container, QPaintEvent *event)
 }
 
 Style OrvelPanelPrivate::drawnStyle() const {
-  Style drawn = style;
+  Style drawn = mirroredStyle();
   drawn.depth = int16_t(depth());
+  return drawn;
+}
+
+Style OrvelPanelPrivate::mirroredStyle() const {
+  Style drawn = style;
   if (q->layoutDirection() == Qt::RightToLeft) {
     drawn.side = mirrored(drawn.side);
-    if (!(shownAlignment() & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
+    if (!(shown & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
   }
   return drawn;
 }
@@ -613,7 +635,7 @@ TextOptions OrvelPanelPrivate::textOptions() const {
 }
 
 int OrvelPanelPrivate::wrapWidth() const {
-  const int room = style.depth - std::max<int>(style.interSpace, 0);
+  const int room = textRoom(mirroredStyle(), 0);
   if (!autoWidth && beside()) return room;
   // What a word-wrapped QLabel takes for a text longer than a line: half of
   // 80 average characters. A band wider than every wrapped line draws them
@@ -667,12 +689,12 @@ int OrvelPanelPrivate::ownDepth() const {
   if (beside() && room.hasColumns()) {
     const auto main = columnWidths().constFind(LabelColumn{});
     if (main == columnWidths().cend()) return style.depth;
-    return clampTo16(std::max<qint64>(style.depth, qint64(*main) + std::max<int>(style.interSpace, 0)));
+    return clampTo16(std::max<qint64>(style.depth, depthFor(style, *main)));
   }
   const std::optional<QSize> largest = sizes.largest(textOptions());
   if (!largest) return style.depth;
   const bool beside = style.side == Side::Left || style.side == Side::Right;
-  const qint64 needed = beside ? qint64(largest->width()) + std::max<int>(style.interSpace, 0) : largest->height();
+  const qint64 needed = beside ? depthFor(style, largest->width()) : largest->height();
   return clampTo16(std::max<qint64>(style.depth, needed));
 }
 
@@ -681,14 +703,14 @@ int OrvelPanelPrivate::depthOf(const QWidget *child) const {
   if (!autoWidth || !beside() || column == LabelColumn{}) return depth();
   const auto widest = columnWidths().constFind(column);
   if (widest == columnWidths().cend()) return style.depth;
-  return clampTo16(std::max<qint64>(style.depth, qint64(*widest) + std::max<int>(style.interSpace, 0)));
+  return clampTo16(std::max<qint64>(style.depth, depthFor(style, *widest)));
 }
 
 int OrvelPanelPrivate::deepest() const {
   int most = depth();
   if (autoWidth && beside() && room.hasColumns())
     for (const int width : columnWidths())
-      most = std::max<int>(most, clampTo16(qint64(width) + std::max<int>(style.interSpace, 0)));
+      most = std::max<int>(most, clampTo16(depthFor(style, width)));
   return most;
 }
 

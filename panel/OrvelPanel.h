@@ -27,7 +27,7 @@ class OrvelPanelPrivate;
  * panel->setHintAsLabel(true);
  * auto *layout = new QVBoxLayout(panel);
  * auto *name = new QLineEdit;
- * name->setToolTip(QStringLiteral("First Name:"));  // drawn right-aligned, left of the field
+ * name->setToolTip(QStringLiteral("First Name:"));  // drawn left of the field
  * layout->addWidget(name);
  * \endcode
  *
@@ -129,11 +129,14 @@ public:
    * Any other value (two horizontal flags, Qt::AlignBaseline, unknown bits)
    * is refused and the property keeps its value.
    *
-   * Default: Qt::AlignRight | Qt::AlignVCenter, also after a reset
-   * (resetHintLabelAlignment()); unset, a label beside a field taller than a
-   * line and a half (a text edit, a list) lies level with the field's first
-   * line, as a form layout's label does, while an alignment the program sets
-   * is kept as it is.
+   * Default: unset, the alignment follows the style as a QFormLayout's
+   * labels do (QStyle::SH_FormLayoutLabelAlignment: Qt::AlignLeft |
+   * Qt::AlignVCenter in Fusion and Windows), also after a style change, and
+   * again after resetHintLabelAlignment(). Unset, a label beside a field
+   * taller than a line and a half (a text edit, a list) lies level with the
+   * field's first line, as a form layout's label does, while an alignment the
+   * program sets is kept as it is. hintLabelAlignmentChanged() is emitted
+   * whenever the alignment drawn changes, by a style change too.
    */
   /// The value of the hintLabelAlignment property.
   Qt::Alignment hintLabelAlignment() const;
@@ -239,7 +242,7 @@ public Q_SLOTS:
   void setHintLabelPosition(OrvelPanel::LabelPosition position);
   /// Sets the hintLabelAlignment property to \a alignment.
   void setHintLabelAlignment(Qt::Alignment alignment);
-  /// Lets the hintLabelAlignment property follow the style again.
+  /// Lets the hintLabelAlignment property follow the style again, as it does by default.
   void resetHintLabelAlignment();
   /// Sets the hintLabelWidth property to \a width.
   void setHintLabelWidth(int width);

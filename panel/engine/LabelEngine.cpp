@@ -129,10 +129,25 @@ QRect labelBand(const Style &style, int left, int top, int width, int height) {
   return QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1));
 }
 
-int textRoom(const Style &style, int childWidth) {
-  // Beside the child the text keeps the inter-space from it (see placeLabel16).
-  return beside(style.side) ? style.depth - std::max<int>(style.interSpace, 0) : childWidth;
+namespace {
+
+// Beside its child a text keeps the inter-space from the band's ends (see
+// placeLabel16): from the child always, and from the far end too unless it
+// aligns towards the child, where a band one inter-space wider than the text
+// already keeps it from the child.
+int besideInsets(const Style &style) {
+  const bool towardsChild = (style.side == Side::Left && style.horizontal == Horizontal::Right) ||
+                            (style.side == Side::Right && style.horizontal == Horizontal::Left);
+  return std::max<int>(style.interSpace, 0) * (towardsChild ? 1 : 2);
 }
+
+}  // namespace
+
+int textRoom(const Style &style, int childWidth) {
+  return beside(style.side) ? style.depth - besideInsets(style) : childWidth;
+}
+
+qint64 depthFor(const Style &style, int textWidth) { return qint64(textWidth) + besideInsets(style); }
 
 QString withoutMnemonics(const QString &text) {
   QString heard;

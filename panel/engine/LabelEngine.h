@@ -66,8 +66,12 @@ int bandReach(const Style &style);
 // The band of a child with these bounds, in the same coordinates; empty when
 // a negative depth turns it inside out.
 QRect labelBand(const Style &style, int left, int top, int width, int height);
-// How wide a text may be to show whole in the band of a child this wide.
+// How wide a text may be to show whole in the band of a child this wide,
+// clear of the child.
 int textRoom(const Style &style, int childWidth);
+// How deep a band beside its child must be for a text this wide to show
+// whole in it, clear of the child: the inverse of textRoom.
+qint64 depthFor(const Style &style, int textWidth);
 
 // Text as a screen reader hears it: each '&' marks the next character, "&&"
 // is one '&'.

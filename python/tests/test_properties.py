@@ -16,7 +16,8 @@ Effect = OrvelPanel.TextEffect
 PROPERTIES = [
     ("hintAsLabel", False, True, False, None),
     ("hintLabelPosition", Position.Left, Position.Above, Position.Below, 7),
-    ("hintLabelAlignment", Align.AlignRight | Align.AlignVCenter, Align.AlignLeft | Align.AlignTop,
+    # Fusion's, which the tests run in: a form's labels aligned left
+    ("hintLabelAlignment", Align.AlignLeft | Align.AlignVCenter, Align.AlignRight | Align.AlignTop,
      Align.AlignHCenter | Align.AlignBottom | Align.AlignAbsolute, Align.AlignLeft | Align.AlignRight),
     ("hintLabelWidth", 0, 95, -4, None),
     ("hintInterSpace", 2, 6, 0, None),

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadValue{"AlignmentSet", "hintLabelAlignment", "<set>Qt::AlignHCenter|Qt::AlignBottom</set>",
                                 int(Qt::AlignHCenter | Qt::AlignBottom)},
                       TBadValue{"AlignmentByNumberUnknown", "hintLabelAlignment", "<number>-1</number>",
-                                int(Qt::AlignRight | Qt::AlignVCenter)},
+                                int(Qt::AlignLeft | Qt::AlignVCenter)},
                       TBadValue{"WidthPast16Bits", "hintLabelWidth", "<number>40000</number>", 32767},
                       TBadValue{"InterSpaceBelow16Bits", "hintInterSpace", "<number>-2147483648</number>", -32768},
                       TBadValue{"WidthNotANumber", "hintLabelWidth", "<number>wide</number>", 0},

@@ -17,6 +17,10 @@ finds nothing within the deadline fails with a message (exit code 1).
   designer.py role ROLE            the first thing shown with the role ROLE ("status bar")
   designer.py form TITLE           the form window titled TITLE, as WxH+X+Y in
                                    Designer's window
+  designer.py fields TITLE [APP]   the fields (line edits, spin and combo boxes)
+                                   of the form window TITLE, or of APP's window
+                                   TITLE, one "X Y W H" a line in that window,
+                                   in the form's order
 """
 import sys
 
@@ -100,6 +104,22 @@ def form(title):
     return "%dx%d+%d+%d" % (extents.width, extents.height, extents.x - main.x, extents.y - main.y)
 
 
+FIELDS = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX)
+
+
+def fields(title, app=None):
+    top = window(title, app) if app else window(MAIN, APP)
+    form = top if app else first("form window '%s'" % title, lambda: top,
+                                 lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == title)
+    origin = top.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    found = []
+    for node in walk(form):
+        if node.getRole() in FIELDS and showing(node):
+            extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            found.append("%d %d %d %d" % (extents.x - origin.x, extents.y - origin.y, extents.width, extents.height))
+    return "\n".join(found) if found else fail("no fields in '%s'" % title)
+
+
 FIND = {"filter": find_filter, "cell": find_cell, "value": find_value, "menu": find_menu}
 
 
@@ -114,6 +134,8 @@ def main(args):
         print(middle(first(args[1], lambda: window(MAIN, APP), lambda n: n.getRoleName() == args[1])))
     elif command == "form":
         print(form(args[1]))
+    elif command == "fields":
+        print(fields(*args[1:]))
     else:
         fail("no such question: %s" % " ".join(args))
 

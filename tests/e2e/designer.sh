@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # End to end: Qt Designer in a private X server opens the address-form
 # example with the built plugin, the panel labels its fields in the form
-# window, and the form saves as it was; then the example program itself
-# shows. Designer is clicked where its accessibility tree says its boxes,
-# cells and menu items are, and waited on by what it shows (window titles,
-# cells, focus), never at fixed places or after fixed sleeps. With an output
+# window, those of its nested rows too, as the example program itself shows
+# them, and the form saves as it was. Designer is clicked where its
+# accessibility tree says its boxes, cells and menu items are, and waited on
+# by what it shows (window titles, cells, focus), never at fixed places or
+# after fixed sleeps. With an output
 # folder the two pictures are kept (designer-form.png, address-form.png).
 #   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program> [output folder]
-# Skipped (code 77) when Designer, the X tools or the AT-SPI tools are missing.
+# Skipped (code 77) when Designer, the X tools, the AT-SPI tools or PyQt6
+# (which labels.py reads the pictures with) are missing.
 set -uo pipefail
 DESIGNER=$1
 PLUGINS=$2
@@ -22,6 +24,7 @@ source "$HERE/x11.sh"
 source "$HERE/bus.sh"
 need_tools Xvfb xdotool import convert compare
 need_bus_tools
+"$PYTHON" -c 'import PyQt6.QtGui' 2>/dev/null || { echo "SKIP: python3-pyqt6 is not installed" >&2; exit 77; }
 [ -x "$DESIGNER" ] || { echo "SKIP: no Qt Designer at $DESIGNER (scripts/deps.sh installs designer-qt6)" >&2; exit 77; }
 trap 'stop_bus; e2e_cleanup' EXIT
 
@@ -45,7 +48,8 @@ click_on() {
 
 FORM_TITLE='Address - AddressForm.ui'
 
-# Opens $1 in Designer and grabs its window into $2 once painted and settled.
+# Opens $1 in Designer and grabs its window into $2 once painted and settled,
+# and where the form's fields are in it into $2.fields.
 designer_shot() {
   QT_PLUGIN_PATH="$PLUGINS" "$DESIGNER" "$1" >"$E2E_TMP/designer.log" 2>&1 &
   ORVEL_PID=$!
@@ -69,6 +73,7 @@ designer_shot() {
   FORM_WINDOW=$(ask form "$FORM_TITLE") || fail "Designer shows no form window titled '$FORM_TITLE'"
   settle "$window" || fail "Designer's window did not settle"
   grab "$window" "$2" || fail "could not grab Designer's window"
+  ask fields "$FORM_TITLE" >"$2.fields" || fail "Designer's form window shows no fields"
   if [ -n "${3:-}" ]; then
     save_as "$window" "$3"
     retitle_name "$window"
@@ -151,6 +156,13 @@ ADDRESS=$(find_window Address) || fail "the example showed no window titled Addr
 wait_until 10 painted "$ADDRESS" || fail "the example's window was never painted"
 settle "$ADDRESS" || fail "the example's window did not settle"
 grab "$ADDRESS" "$E2E_TMP/address.png" || fail "could not grab the example's window"
+ask fields Address address-form >"$E2E_TMP/address.png.fields" || fail "the example's window shows no fields"
+# Every label in Designer's form window, those of the fields in the nested
+# rows (which Designer holds in widgets of their own) as well, is the one the
+# program shows, whole and in the same place beside its field.
+"$PYTHON" "$HERE/labels.py" "$E2E_TMP/address.png" "$E2E_TMP/address.png.fields" \
+  "$E2E_TMP/labelled.png" "$E2E_TMP/labelled.png.fields" ||
+  fail "Designer's form window does not label its fields as the program does"
 
 if [ -n "$OUT" ]; then
   mkdir -p "$OUT"

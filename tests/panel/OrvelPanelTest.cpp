@@ -35,7 +35,8 @@ TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   OrvelPanel Panel;
   EXPECT_FALSE(Panel.hintAsLabel());
   EXPECT_EQ(Panel.hintLabelPosition(), OrvelPanel::Left);
-  EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+  // Fusion, which the tests run in, aligns a form's labels left.
+  EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(Panel.hintLabelWidth(), 0);
   EXPECT_EQ(Panel.hintInterSpace(), 2);
   EXPECT_EQ(Panel.hintLabelEffect(), OrvelPanel::Normal);
@@ -80,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TWriteCase{"Alignment", "hintLabelAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop)),
                                  int(Qt::AlignLeft | Qt::AlignTop)},
                       TWriteCase{"AlignmentTwoWaysAcross", "hintLabelAlignment",
-                                 QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignRight)), int(Qt::AlignRight | Qt::AlignVCenter)},
+                                 QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignRight)), int(Qt::AlignLeft | Qt::AlignVCenter)},
                       TWriteCase{"AlignmentBaseline", "hintLabelAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignBaseline)),
-                                 int(Qt::AlignRight | Qt::AlignVCenter)},
-                      TWriteCase{"AlignmentUnknownBits", "hintLabelAlignment", 0x10000, int(Qt::AlignRight | Qt::AlignVCenter)},
+                                 int(Qt::AlignLeft | Qt::AlignVCenter)},
+                      TWriteCase{"AlignmentUnknownBits", "hintLabelAlignment", 0x10000, int(Qt::AlignLeft | Qt::AlignVCenter)},
                       TWriteCase{"Effect", "hintLabelEffect", QVariant::fromValue(OrvelPanel::Float3D), int(OrvelPanel::Float3D)},
                       TWriteCase{"EffectPastTheLast", "hintLabelEffect", 9, int(OrvelPanel::Normal)},
                       TWriteCase{"EffectLowByteInRange", "hintLabelEffect", 256 + 3, int(OrvelPanel::Normal)},
@@ -256,6 +257,7 @@ TEST_F(FreePanel, ChildFarDownALongFormIsLabelledWhereItIs) {
 
 // Right to left, left and right swap for positions and alignments.
 TEST_F(FreePanel, RightToLeftMirrorsSidesAndAlignments) {
+  Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Panel.setLayoutDirection(Qt::RightToLeft);
   First->move(50, 10);
   EXPECT_EQ(Panel.labelRect(First), QRect(200, 10, 95, 22));

@@ -37,6 +37,7 @@ void Show(QWidget *Window) {
 // part bare: there it must show exactly what is there without labels, and
 // the text must show at the right.
 void ExpectNoBox(OrvelPanel *Panel, QWidget *Field, QWidget *Shown) {
+  Panel->setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Panel->setHintAsLabel(false);
   const QImage Bare = Grab(Shown);
   Panel->setHintAsLabel(true);

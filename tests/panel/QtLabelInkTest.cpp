@@ -21,11 +21,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -94,20 +96,26 @@ QRect InPanel(const OrvelPanel *Panel, const QWidget *Field) {
 }
 
 // Where the panel says a label wraps: beside its field at the band's text
-// room, above or below it at 40 average characters (or the band's width, if
-// narrower); 0 while labels do not wrap.
+// room (the band less the inter-space at either end, or only at the field's
+// when the text aligns towards it), above or below it at 40 average
+// characters (or the band's width, if narrower); 0 while labels do not wrap.
 int WrapOf(const OrvelPanel *Panel, const QRect &Band) {
   if (!Panel->hintLabelWordWrap()) return 0;
   const OrvelPanel::LabelPosition Side = Panel->hintLabelPosition();
-  if (Side == OrvelPanel::Left || Side == OrvelPanel::Right) return Band.width() - std::max(0, Panel->hintInterSpace());
-  return std::min(Band.width(), Panel->fontMetrics().averageCharWidth() * 40);
+  if (Side == OrvelPanel::Above || Side == OrvelPanel::Below)
+    return std::min(Band.width(), Panel->fontMetrics().averageCharWidth() * 40);
+  const Qt::Alignment Shown = QStyle::visualAlignment(Panel->layoutDirection(), Panel->hintLabelAlignment());
+  const bool RightOfField = (Side == OrvelPanel::Right) != (Panel->layoutDirection() == Qt::RightToLeft);
+  const bool Towards = RightOfField ? bool(Shown & Qt::AlignLeft) : bool(Shown & Qt::AlignRight);
+  return Band.width() - std::max(0, Panel->hintInterSpace()) * (Towards ? 1 : 2);
 }
 
 // Each labelled field's label shows whole: the ink in its band is as large as
-// its text drawn alone (wrapped by WrapFlags where the panel wraps it); the
-// band lies inside the panel and meets no shown field and no other band.
+// its text drawn alone (wrapped by WrapFlags where the panel wraps it, and as
+// much wider as Slack allows); the band lies inside the panel and meets no
+// shown field and no other band.
 void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where,
-                       int WrapFlags = Qt::TextWordWrap) {
+                       int WrapFlags = Qt::TextWordWrap, int Slack = 0) {
   for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
   const QImage Image = Grab(Panel);
   const QList<QWidget *> Fields = Panel->findChildren<QWidget *>();
@@ -123,8 +131,16 @@ void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, cons
     const QSize Alone = InkAlone(Label, Panel->font(), Shown, WrapOf(Panel, Band), WrapFlags);
     const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
     // Glyphs at another place within a pixel may spread their ink a pixel further.
-    EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 && std::abs(Ink.height() - Alone.height()) <= 1)
+    EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 + Slack && std::abs(Ink.height() - Alone.height()) <= 1)
         << Name << ": ink " << Text(Ink) << ", alone " << Alone.width() << "x" << Alone.height();
+    // Beside its field the text keeps the inter-space from it (a glyph may
+    // reach a pixel past its advance).
+    const QRect Own = InPanel(Panel, Field);
+    const bool Beside = Band.top() <= Own.bottom() && Band.bottom() >= Own.top();
+    if (Beside && !Ink.isEmpty() && Band.right() < Own.left())
+      EXPECT_LE(Ink.right(), Own.left() - Panel->hintInterSpace()) << Name << ": ink " << Text(Ink);
+    else if (Beside && !Ink.isEmpty() && Band.left() > Own.right())
+      EXPECT_GE(Ink.left(), Own.right() + Panel->hintInterSpace()) << Name << ": ink " << Text(Ink);
     // The containers the field lies in are under its label, as under the field.
     for (QWidget *Other : Fields)
       EXPECT_FALSE(Other->isVisible() && !Other->isAncestorOf(Field) && Band.intersects(InPanel(Panel, Other)))
@@ -282,13 +298,14 @@ QList<QWidget *> ShowForm(OrvelPanel &Panel, int Pixels, const TBuild &Build) {
 
 // The labels show whole at the size hint, the least size and twice the size
 // hint, and the screen shows what a fresh render does.
-void ExpectWholeAtEverySize(OrvelPanel &Panel, const QList<QWidget *> &Fields, int WrapFlags = Qt::TextWordWrap) {
-  ExpectLabelsWhole(&Panel, Fields, "at the size hint", WrapFlags);
+void ExpectWholeAtEverySize(OrvelPanel &Panel, const QList<QWidget *> &Fields, int WrapFlags = Qt::TextWordWrap,
+                            int Slack = 0) {
+  ExpectLabelsWhole(&Panel, Fields, "at the size hint", WrapFlags, Slack);
   ExpectShownAsRendered(&Panel);
   Panel.resize(Panel.minimumSizeHint());
-  ExpectLabelsWhole(&Panel, Fields, "at the least size", WrapFlags);
+  ExpectLabelsWhole(&Panel, Fields, "at the least size", WrapFlags, Slack);
   Panel.resize(Panel.sizeHint() * 2);
-  ExpectLabelsWhole(&Panel, Fields, "at twice the size hint", WrapFlags);
+  ExpectLabelsWhole(&Panel, Fields, "at twice the size hint", WrapFlags, Slack);
   ExpectShownAsRendered(&Panel);
 }
 
@@ -550,7 +567,7 @@ TEST(TallField, LabelLiesLevelWithItsFirstLine) {
     Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_NEAR(InkOf(Notes).center().y(), Notes->geometry().center().y(), 2) << Where;
     Panel.resetHintLabelAlignment();
-    EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Panel.hintLabelAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(Changed.count(), 2);
     ExpectFirstLine(", reset");
     ExpectShownAsRendered(&Panel);
@@ -574,6 +591,9 @@ struct TWrapCase {
   // How the text alone wraps as the panel does: at word boundaries, or
   // anywhere for a single word longer than a line.
   int WrapFlags = Qt::TextWordWrap;
+  // Right-to-left lines: Qt keeps the space at each break of a line drawn
+  // alone, out on the line's aligned end; the panel drops it.
+  bool KeptSpaces = false;
 };
 void PrintTo(const TWrapCase &Case, std::ostream *Out) { *Out << Case.Name; }
 
@@ -615,7 +635,8 @@ const TWrapCase WrapCases[] = {
            Labelled<QLineEdit>(LongLabel)};
        for (QWidget *Field : Fields) Form->addRow(Field);
        return Fields;
-     }},
+     },
+     Qt::TextWordWrap, true},
     {"AboveSpinBoxesSideBySide", OrvelPanel::Above, true, 0,
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        auto *Row = new QHBoxLayout(Panel);
@@ -664,16 +685,17 @@ TEST_P(WrappedLabelInk, EveryLineShowsWhole) {
   const QRect Band = Panel.labelRect(Fields[0]);
   EXPECT_LT(Band.width(), Metrics.horizontalAdvance(Panel.labelText(Fields[0]).remove(QLatin1Char('&'))));
   EXPECT_GE(Band.height(), 2 * Metrics.height()) << "band " << Text(Band);
-  ExpectWholeAtEverySize(Panel, Fields, Case.WrapFlags);
+  const int Slack = Case.KeptSpaces ? Metrics.horizontalAdvance(QLatin1Char(' ')) : 0;
+  ExpectWholeAtEverySize(Panel, Fields, Case.WrapFlags, Slack);
   Panel.setHintLabelWordWrap(false);
   ExpectShownAsRendered(&Panel);
   Panel.setHintLabelWordWrap(true);
   ExpectShownAsRendered(&Panel);
-  ExpectLabelsWhole(&Panel, Fields, "wrapped again", Case.WrapFlags);
+  ExpectLabelsWhole(&Panel, Fields, "wrapped again", Case.WrapFlags, Slack);
   // A shallower band, where its depth is fixed: more lines, a taller row.
   Panel.setHintLabelWidth(Panel.hintLabelWidth() * 3 / 4);
   ExpectShownAsRendered(&Panel);
-  ExpectLabelsWhole(&Panel, Fields, "in a shallower band", Case.WrapFlags);
+  ExpectLabelsWhole(&Panel, Fields, "in a shallower band", Case.WrapFlags, Slack);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WrappedLabelInk,
@@ -715,5 +737,97 @@ TEST(WrappedLabels, LeastWidthIsNearAFormLayouts) {
     EXPECT_EQ(Panel.minimumSizeHint().width(), OneLine) << Where;
   }
 }
+
+// A style that asks a form's labels to align as it is told.
+class TFormLabelStyle : public QProxyStyle {
+public:
+  explicit TFormLabelStyle(int Alignment) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), FAlignment(Alignment) {}
+  int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
+                QStyleHintReturn *Returned) const override {
+    if (Hint == SH_FormLayoutLabelAlignment) return FAlignment;
+    return QProxyStyle::styleHint(Hint, Option, Widget, Returned);
+  }
+
+private:
+  const int FAlignment;
+};
+
+struct TStyleAlignment {
+  const char *Name;
+  int Asked;             // what the style says
+  Qt::Alignment Shown;   // what the panel draws by
+};
+void PrintTo(const TStyleAlignment &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class StyleAlignment : public ::testing::TestWithParam<TStyleAlignment> {};
+
+// Unset, the labels align as the style aligns a form layout's, down in the
+// middle when it names no vertical way, and left when it names a way a label
+// cannot take; they follow a change of style, while an alignment the program
+// set stays, and a reset gives the style's back.
+TEST_P(StyleAlignment, UnsetFollowsTheStyle) {
+  const TStyleAlignment &Case = GetParam();
+  for (const int Pixels : {10, 30}) {
+    const std::string Where = std::string(Case.Name) + " " + std::to_string(Pixels) + "px";
+    QWidget Window;
+    auto *Panel = new OrvelPanel(&Window);
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Panel->setFont(Font);
+    auto *Column = new QVBoxLayout(Panel);
+    QLineEdit *Short = Labelled<QLineEdit>("Zip:");
+    QLineEdit *Long = Labelled<QLineEdit>("Postal address:");
+    for (QLineEdit *Field : {Short, Long}) Column->addWidget(Field);
+    (new QVBoxLayout(&Window))->addWidget(Panel);
+    Panel->setHintAsLabel(true);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QSignalSpy Changed(Panel, &OrvelPanel::hintLabelAlignmentChanged);
+    const Qt::Alignment Before = Panel->hintLabelAlignment();
+
+    TFormLabelStyle Style(Case.Asked);
+    Panel->setStyle(&Style);
+    EXPECT_EQ(Panel->hintLabelAlignment(), Case.Shown) << Where;
+    EXPECT_EQ(Changed.count(), Case.Shown == Before ? 0 : 1) << Where;
+    ExpectLabelsWhole(Panel, {Short, Long}, Where);
+    // The short label lies at the end of its band the alignment names.
+    const QImage Image = Grab(Panel);
+    const QRect Band = Panel->labelRect(Short);
+    const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+    const int Space = Panel->hintInterSpace();
+    const int Bearing = std::max(2, Pixels / 6);  // a glyph's ink starts and ends inside its advance
+    if (Case.Shown & Qt::AlignLeft)
+      EXPECT_NEAR(Ink.left(), Band.left() + Space, Bearing) << Where;
+    else if (Case.Shown & Qt::AlignRight)
+      EXPECT_NEAR(Ink.right(), Band.right() - Space, Bearing) << Where;
+    else
+      EXPECT_NEAR(Ink.center().x(), Band.center().x(), Bearing) << Where;
+    if (Case.Shown & Qt::AlignBottom)
+      EXPECT_NEAR(Ink.bottom(), Band.bottom(), Pixels / 3) << Where;
+    else
+      EXPECT_NEAR(Ink.center().y(), Band.center().y(), 2) << Where;
+    ExpectShownAsRendered(&Window);
+
+    // Set, it stays through a change of style; reset, it is the style's.
+    Panel->setHintLabelAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel->setStyle(nullptr);
+    EXPECT_EQ(Panel->hintLabelAlignment(), Qt::AlignHCenter | Qt::AlignTop) << Where;
+    Panel->setStyle(&Style);
+    Panel->resetHintLabelAlignment();
+    EXPECT_EQ(Panel->hintLabelAlignment(), Case.Shown) << Where;
+    ExpectShownAsRendered(&Window);
+    Panel->setStyle(nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StyleAlignment,
+    ::testing::Values(TStyleAlignment{"Left", Qt::AlignLeft, Qt::AlignLeft | Qt::AlignVCenter},
+                      TStyleAlignment{"Right", Qt::AlignRight, Qt::AlignRight | Qt::AlignVCenter},
+                      TStyleAlignment{"CentredAtTheBottom", Qt::AlignHCenter | Qt::AlignBottom,
+                                      Qt::AlignHCenter | Qt::AlignBottom},
+                      TStyleAlignment{"TwoWaysAcross", Qt::AlignLeft | Qt::AlignRight, Qt::AlignLeft | Qt::AlignVCenter},
+                      TStyleAlignment{"UnknownBits", 0x10000 | Qt::AlignRight, Qt::AlignLeft | Qt::AlignVCenter}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 }  // namespace
