@@ -32,8 +32,9 @@ void invalidateAll(QLayout *layout) {
 
 }  // namespace
 
-LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom)
-    : panel(panel), fieldRoom(std::move(fieldRoom)) {}
+LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom,
+                       std::function<void(const QWidget *, bool)> placed)
+    : panel(panel), fieldRoom(std::move(fieldRoom)), placed(std::move(placed)) {}
 
 LayoutRoom::~LayoutRoom() { *self = nullptr; }
 
@@ -70,7 +71,11 @@ void LayoutRoom::forEachLayout(TVisit &&visit) {
 }
 
 void LayoutRoom::invalidateLayouts() {
-  forEachLayout([](QLayout *layout) { invalidateAll(layout); });
+  forEachLayout([this](QLayout *layout) {
+    invalidateAll(layout);
+    // The layout around a container keeps the container's sizes until told.
+    if (QWidget *container = layout->parentWidget(); container && container != panel) container->updateGeometry();
+  });
 }
 
 bool LayoutRoom::wrapFields() {

@@ -41,14 +41,17 @@ inline size_t qHash(const LabelColumn &column, size_t seed = 0) {
 
 class LayoutRoom final : public TRoomSource {
 public:
-  // fieldRoom gives the room a labelled field needs around it now.
-  LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom);
+  // fieldRoom gives the room a labelled field needs around it now; placed
+  // hears whether a room item laid a field out with its label above it.
+  LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom,
+             std::function<void(const QWidget *, bool)> placed);
   ~LayoutRoom();
   LayoutRoom(const LayoutRoom &) = delete;
   LayoutRoom &operator=(const LayoutRoom &) = delete;
 
   // The room a field needs: the band's while it is labelled, else none.
   TFieldRoom RoomOf(const QWidget *field) const override;
+  void Placed(const QWidget *field, bool wrapped) override { placed(field, wrapped); }
   // Gives the labelled fields not yet given room theirs. Cheap when nothing
   // is new: it runs on every layout request and size hint.
   void update();
@@ -89,9 +92,10 @@ private:
 
   OrvelPanel *const panel;
   const std::function<TFieldRoom(const QWidget *)> fieldRoom;
+  const std::function<void(const QWidget *, bool)> placed;
   // What the room items ask; cleared when the panel goes, as its layouts
   // (and any item the program moved elsewhere) may outlive it.
-  const std::shared_ptr<const TRoomSource *> self = std::make_shared<const TRoomSource *>(this);
+  const std::shared_ptr<TRoomSource *> self = std::make_shared<TRoomSource *>(this);
   struct MarginRoom {
     QPointer<QLayout> layout;
     QMargins program, applied;

@@ -112,8 +112,19 @@ public:
   Style drawnStyle() const;
   // The same at the depth of hintLabelWidth.
   Style mirroredStyle() const;
-  // The style child's label is drawn in: its column's depth.
+  // The style child's label is drawn in: above it when its row wraps, else
+  // on the panel's side at its column's depth.
   Style drawnStyleOf(const QWidget *child) const;
+  Style unwrappedStyleOf(const QWidget *child) const;
+  // A label above its field, as its row wraps: at the field's leading edge,
+  // in a band as tall as its text.
+  Style wrappedStyleOf(const QWidget *child) const;
+  // Whether child's label lies above it in place of beside it: every one
+  // with WrapAllRows, those whose room item wrapped them with WrapLongRows.
+  bool wrapsOf(const QWidget *child) const;
+  bool besideOf(const QWidget *child) const { return beside() && !wrapsOf(child); }
+  // A room item laid child out with its label above it, or beside it.
+  void placed(const QWidget *child, bool above);
   // The label band of child were it at geometry.
   QRect bandAt(const QWidget *child, const QRect &geometry) const;
   // Whether the bands lie beside the children (else above or below them).
@@ -131,8 +142,9 @@ public:
   template <class TVisit>
   void paintLabels(QWidget *host, const QRegion &region, TVisit &&visit);
   // The room a labelled field needs around it for its band (none when the
-  // band is turned inside out).
+  // band is turned inside out), and with WrapLongRows the room above it too.
   TFieldRoom fieldRoom(const QWidget *child) const;
+  TRoom roomIn(const Style &drawn, const QWidget *child) const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
   // in bands of a fixed depth, an ellipsis where they are too long, or with
   // word wrap on, more lines.
@@ -206,6 +218,9 @@ public:
   bool hintAsLabel = false;
   bool autoWidth = true;
   bool wordWrap = false;
+  OrvelPanel::RowWrapPolicy wrapPolicy = OrvelPanel::DontWrapRows;
+  // The fields whose room item last laid them out with the label above.
+  QSet<const QWidget *> wrapped;
   // The program's alignment; none follows the style (see defaultAlignment).
   std::optional<Qt::Alignment> alignment;
   // The alignment the labels are drawn in: the program's, or the style's
@@ -228,7 +243,8 @@ public:
   LabelBuddies buddies{q, [this] { recheckBuddies(); }};
   LabelNames names{q};
   THintRepaints repaints;
-  LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); }};
+  LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); },
+                  [this](const QWidget *child, bool above) { placed(child, above); }};
   std::shared_ptr<TwinPanels> twins;
 
   ~OrvelPanelPrivate() {
@@ -353,6 +369,15 @@ void OrvelPanel::setHintLabelWordWrap(bool on) {
   d->sizes.clear();
   d->labelsChanged();
   Q_EMIT hintLabelWordWrapChanged(on);
+}
+
+OrvelPanel::RowWrapPolicy OrvelPanel::rowWrapPolicy() const { return d->wrapPolicy; }
+
+void OrvelPanel::setRowWrapPolicy(RowWrapPolicy policy) {
+  if (policy > WrapAllRows || !store(d->wrapPolicy, policy)) return;
+  d->wrapped.clear();
+  d->labelsChanged();
+  Q_EMIT rowWrapPolicyChanged(policy);
 }
 
 QString OrvelPanel::labelText(const QWidget *child) const {
@@ -534,17 +559,22 @@ void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit
   Style deepestStyle = drawnStyle();
   deepestStyle.depth = int16_t(deepest());
   const std::optional<QSize> largest = sizes.largest(options);
-  const int reach = bandReach(deepestStyle) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
-  // One pass per depth, made again as the children's columns alternate.
+  int reach = bandReach(deepestStyle) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
+  if (largest && beside() && wrapPolicy != OrvelPanel::DontWrapRows) {
+    Style above = deepestStyle;
+    above.depth = clampTo16(largest->height());
+    reach = std::max(reach, bandReach(above) + largest->width());
+  }
+  // One pass per style, made again as the children's columns and sides alternate.
   std::optional<LabelPass> labels;
-  int passDepth = -1;
+  Style pass;
   visit(reach, [&](const QWidget *child) {
     if (!q->isLabelled(child)) return;
     const Style drawn = drawnStyleOf(child);
-    if (!labels || drawn.depth != passDepth) {
+    if (!labels || drawn.depth != pass.depth || drawn.side != pass.side || drawn.horizontal != pass.horizontal) {
       labels.emplace(text, drawn, inks);
       labels->setTextOptions(options);
-      passDepth = drawn.depth;
+      pass = drawn;
     }
     const QRect r = reachAt(child, child->geometry());
     if (labels->shows(r.x(), r.y(), r.width(), r.height()))
@@ -578,9 +608,39 @@ Style OrvelPanelPrivate::mirroredStyle() const {
 }
 
 Style OrvelPanelPrivate::drawnStyleOf(const QWidget *child) const {
+  return wrapsOf(child) ? wrappedStyleOf(child) : unwrappedStyleOf(child);
+}
+
+Style OrvelPanelPrivate::unwrappedStyleOf(const QWidget *child) const {
   Style drawn = drawnStyle();
   drawn.depth = int16_t(depthOf(child));
   return drawn;
+}
+
+Style OrvelPanelPrivate::wrappedStyleOf(const QWidget *child) const {
+  Style drawn = style;
+  drawn.side = Side::Above;
+  // A negative depth draws no labels, above a field as beside it.
+  drawn.depth = style.depth < 0 ? style.depth : clampTo16(sizes.sizeOf(child, textOptions()).height());
+  drawn.horizontal = q->layoutDirection() == Qt::RightToLeft ? Horizontal::Right : Horizontal::Left;
+  return drawn;
+}
+
+bool OrvelPanelPrivate::wrapsOf(const QWidget *child) const {
+  return beside() && (wrapPolicy == OrvelPanel::WrapAllRows ||
+                      (wrapPolicy == OrvelPanel::WrapLongRows && wrapped.contains(child)));
+}
+
+// The band is painted again where the label was and where it goes; the
+// field's move, which follows, paints it where the field comes to lie.
+void OrvelPanelPrivate::placed(const QWidget *child, bool above) {
+  if (wrapped.contains(child) == above) return;
+  repaintBand(child, child->geometry());
+  if (above)
+    wrapped.insert(child);
+  else
+    wrapped.remove(child);
+  repaintBand(child, child->geometry());
 }
 
 QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) const {
@@ -589,15 +649,16 @@ QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) con
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
   QRect place = geometry;
-  const QSize text = sizes.sizeOf(child, textOptions());
   // By default a label beside a field taller than one line and a half (a
   // text edit, a list) lies level with its first line; its further lines go
   // on down the field.
-  if (!alignment && beside() && place.height() > lineFieldHeight() * 3 / 2) {
+  const bool across = besideOf(child);
+  const QSize text = sizes.sizeOf(child, textOptions());
+  if (!alignment && across && place.height() > lineFieldHeight() * 3 / 2) {
     const int further = std::max(0, text.height() - q->fontMetrics().height());
     place.setHeight(std::min(geometry.height(), lineFieldHeight() + further));
   }
-  return grownAcross(place, beside(), text);
+  return grownAcross(place, across, text);
 }
 
 // Only the bands a change touches are painted again: where the label was and
@@ -616,13 +677,20 @@ void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
 }
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
+  if (!beside() || wrapPolicy == OrvelPanel::DontWrapRows) return {roomIn(unwrappedStyleOf(child), child), std::nullopt};
+  if (wrapPolicy == OrvelPanel::WrapAllRows) return {roomIn(wrappedStyleOf(child), child), std::nullopt};
+  return {roomIn(unwrappedStyleOf(child), child), roomIn(wrappedStyleOf(child), child)};
+}
+
+TRoom OrvelPanelPrivate::roomIn(const Style &drawn, const QWidget *child) const {
   const int size = 100;
-  const Placement p = placeLabel(drawnStyleOf(child), 0, 0, size, size, 0, 0);
+  const Placement p = placeLabel(drawn, 0, 0, size, size, 0, 0);
   if (p.right <= p.left || p.bottom <= p.top) return {};
   const QSize text = sizes.sizeOf(child, textOptions());
+  const bool across = drawn.side == Side::Left || drawn.side == Side::Right;
   return {QMargins(std::max(0, -p.left), std::max(0, -p.top), std::max(0, p.right - size),
                    std::max(0, p.bottom - size)),
-          beside() ? QSize(0, text.height()) : QSize(text.width(), 0)};
+          across ? QSize(0, text.height()) : QSize(text.width(), 0)};
 }
 
 TextOptions OrvelPanelPrivate::textOptions() const {
@@ -870,7 +938,7 @@ void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
 void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
   // The old text's band, which may have reached further than the new one's.
   if (const std::optional<QSize> before = sizes.kept(child); before && hintAsLabel)
-    repaintOn(child, bandAt(child, grownAcross(child->geometry(), beside(), *before)));
+    repaintOn(child, bandAt(child, grownAcross(child->geometry(), besideOf(child), *before)));
   sizes.textChanged(child);
   if (!InReach(q, child)) return;
   // A taller or wider text needs a taller or wider place.
@@ -923,4 +991,5 @@ void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   ownLabels.remove(child);
   buddies.forget(child);
   room.forget(child);
+  wrapped.remove(child);
 }

@@ -69,6 +69,7 @@ class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
                  hintLabelAutoWidthChanged)
   Q_PROPERTY(bool hintLabelWordWrap READ hintLabelWordWrap WRITE setHintLabelWordWrap NOTIFY
                  hintLabelWordWrapChanged)
+  Q_PROPERTY(RowWrapPolicy rowWrapPolicy READ rowWrapPolicy WRITE setRowWrapPolicy NOTIFY rowWrapPolicyChanged)
 
 public:
   /// The side of each child on which its label lies.
@@ -90,6 +91,14 @@ public:
     Float3D       ///< A dark shadow down and right of the text.
   };
   Q_ENUM(TextEffect)
+
+  /// Whether a label beside its field moves above it, as a form layout's rows wrap.
+  enum RowWrapPolicy : unsigned int {
+    DontWrapRows,  ///< Labels stay beside their fields.
+    WrapLongRows,  ///< A label moves above its field while its row is too narrow.
+    WrapAllRows    ///< Every label lies above its field.
+  };
+  Q_ENUM(RowWrapPolicy)
 
   /// Constructs a panel with the given \a parent. Labels are off until setHintAsLabel(true).
   explicit OrvelPanel(QWidget *parent = nullptr);
@@ -208,6 +217,37 @@ public:
   /// The value of the hintLabelWordWrap property.
   bool hintLabelWordWrap() const;
 
+  /**
+   * \property OrvelPanel::rowWrapPolicy
+   * \brief Whether labels beside their fields move above them where room is short.
+   *
+   * It acts on labels beside their fields (hintLabelPosition Left or
+   * Right); labels Above or Below their fields stay where they are.
+   *
+   * With WrapLongRows, each field in a box, grid or form layout takes its
+   * label above it while the place the layout gives it is narrower than
+   * the field's least width and its band together, and back beside it as
+   * the place widens again. The panel's least width is then what the
+   * labels above need, and its least height that of the form with every
+   * such label above, so that a window, a scroll area or a splitter at
+   * their least size never cut a label; wider, the rows lie beside their
+   * fields and spread over that height as the layout spreads any rows (a
+   * stretch at the layout's end keeps them together). Fields in layouts
+   * that give their room in the margins (a QStackedLayout, a layout of the
+   * program's own kind) and fields placed by hand keep their labels beside
+   * them.
+   *
+   * With WrapAllRows every label lies above its field, in any layout and
+   * for fields placed by hand too, as with hintLabelPosition Above.
+   *
+   * A label above its field starts at the field's leading edge, its band
+   * as tall as its text and hintInterSpace above the field. A value that is
+   * not one of RowWrapPolicy's is refused and the property keeps its value.
+   * Default: OrvelPanel::DontWrapRows.
+   */
+  /// The value of the rowWrapPolicy property.
+  RowWrapPolicy rowWrapPolicy() const;
+
   /// The label text of \a child as the panel reads it (its \c hintLabel
   /// property when set, else its tool tip unless it shows its own text),
   /// whether or not it is labelled now.
@@ -254,6 +294,8 @@ public Q_SLOTS:
   void setHintLabelAutoWidth(bool on);
   /// Sets the hintLabelWordWrap property to \a on.
   void setHintLabelWordWrap(bool on);
+  /// Sets the rowWrapPolicy property to \a policy.
+  void setRowWrapPolicy(OrvelPanel::RowWrapPolicy policy);
 
 Q_SIGNALS:
   /// The hintAsLabel property changed to \a on.
@@ -272,6 +314,8 @@ Q_SIGNALS:
   void hintLabelAutoWidthChanged(bool on);
   /// The hintLabelWordWrap property changed to \a on.
   void hintLabelWordWrapChanged(bool on);
+  /// The rowWrapPolicy property changed to \a policy.
+  void rowWrapPolicyChanged(OrvelPanel::RowWrapPolicy policy);
 
 protected:
   /// Follows the panel's own changes (style, font, palette, layout, direction) and child polishing.

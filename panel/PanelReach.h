@@ -4,7 +4,7 @@
 #pragma once
 // Which widgets a panel labels: its children, and the children of the
 // containers among them (group boxes, tab and stacked widgets, and plain
-// widgets, as Designer puts a nested layout in), to any depth. Another panel
+// widgets, as Designer puts a nested layout or a page in), to any depth. Another panel
 // inside labels its own.
 
 #include <QWidget>

@@ -15,7 +15,7 @@ int Grown(int Size, int Room) {
 }
 
 // Size plus the room's margins, and at least the room's least size.
-QSize Grown(const QSize &Size, const TFieldRoom &Room) {
+QSize Grown(const QSize &Size, const TRoom &Room) {
   const QMargins &M = Room.Margins;
   return QSize(Grown(Size.width(), M.left() + M.right()), Grown(Size.height(), M.top() + M.bottom()))
       .expandedTo(Room.Least);
@@ -29,25 +29,41 @@ QRect Shrunk(const QRect &Rect, const QMargins &Room) {
 
 }  // namespace
 
-TRoomItem::TRoomItem(std::shared_ptr<const TRoomSource *> Source, QLayoutItem *Field)
+TRoomItem::TRoomItem(std::shared_ptr<TRoomSource *> Source, QLayoutItem *Field)
     : QLayoutItem(Field->alignment()), FSource(std::move(Source)), FField(Field) {}
 
-QSize TRoomItem::sizeHint() const { return Grown(FField->sizeHint(), Room()); }
+QSize TRoomItem::sizeHint() const {
+  const QSize Hint = Grown(FField->sizeHint(), Room());
+  return Room().Wrapped ? Hint.expandedTo(minimumSize()) : Hint;
+}
 
-QSize TRoomItem::minimumSize() const { return Grown(FField->minimumSize(), Room()); }
+QSize TRoomItem::minimumSize() const {
+  const QSize Beside = Grown(FField->minimumSize(), Room());
+  if (!Room().Wrapped) return Beside;
+  const QSize Above = Grown(FField->minimumSize(), *Room().Wrapped);
+  return QSize(std::min(Beside.width(), Above.width()), std::max(Beside.height(), Above.height()));
+}
 
-QSize TRoomItem::maximumSize() const { return Grown(FField->maximumSize(), Room()); }
+QSize TRoomItem::maximumSize() const {
+  const QSize Most = Grown(FField->maximumSize(), Room());
+  return Room().Wrapped ? Most.expandedTo(minimumSize()) : Most;
+}
 
 Qt::Orientations TRoomItem::expandingDirections() const { return FField->expandingDirections(); }
 
 bool TRoomItem::isEmpty() const { return FField->isEmpty(); }
 
-bool TRoomItem::hasHeightForWidth() const { return FField->hasHeightForWidth(); }
+bool TRoomItem::hasHeightForWidth() const { return FField->hasHeightForWidth() || Room().Wrapped; }
 
+// A row that may wrap is as low as its field lets it be, as minimumSize()
+// says, so that the layouts' sum stays within the least height.
 int TRoomItem::heightForWidth(int Width) const {
-  const QMargins &R = Room().Margins;
-  const int Height = FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right()));
-  return std::max(Grown(Height, R.top() + R.bottom()), Room().Least.height());
+  const TRoom &Taken = RoomAt(Width);
+  const QMargins &R = Taken.Margins;
+  const int Height = FField->hasHeightForWidth()
+                         ? FField->heightForWidth(Saturated(qint64(Width) - R.left() - R.right()))
+                         : FField->minimumSize().height();
+  return std::max(Grown(Height, R.top() + R.bottom()), Taken.Least.height());
 }
 
 QSizePolicy::ControlTypes TRoomItem::controlTypes() const { return FField->controlTypes(); }
@@ -64,10 +80,14 @@ QRect TRoomItem::geometry() const { return FRect; }
 void TRoomItem::setGeometry(const QRect &Rect) {
   FRect = Rect;
   FField->setAlignment(alignment());
-  QRect Place = Shrunk(Rect, Room().Margins);
+  const TRoom &Taken = RoomAt(Rect.width());
+  // Told before the field moves, so that the band it leaves is found where it was.
+  if (TRoomSource *Source = *FSource; Source && FField->widget())
+    Source->Placed(FField->widget(), &Taken != &static_cast<const TRoom &>(Room()));
+  QRect Place = Shrunk(Rect, Taken.Margins);
   // A field held smaller than its label lies in the middle of its place, so
   // that its band, which reaches past it as far on either side, stays inside.
-  const QSize Most = FField->maximumSize(), Least = Room().Least;
+  const QSize Most = FField->maximumSize(), Least = Taken.Least;
   if (!(alignment() & Qt::AlignHorizontal_Mask) && Least.width() > Most.width() && Place.width() > Most.width())
     Place = QRect(Place.x() + (Place.width() - Most.width()) / 2, Place.y(), Most.width(), Place.height());
   if (!(alignment() & Qt::AlignVertical_Mask) && Least.height() > Most.height() && Place.height() > Most.height())
@@ -81,4 +101,10 @@ const TFieldRoom &TRoomItem::Room() const {
     FRoom = Source ? Source->RoomOf(FField->widget()) : TFieldRoom();
   }
   return *FRoom;
+}
+
+const TRoom &TRoomItem::RoomAt(int Width) const {
+  const TFieldRoom &Beside = Room();
+  if (Beside.Wrapped && Width < Grown(FField->minimumSize(), Beside).width()) return *Beside.Wrapped;
+  return Beside;
 }

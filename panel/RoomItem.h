@@ -22,15 +22,24 @@ inline int Saturated(qint64 Value) { return int(std::clamp<qint64>(Value, INT_MI
 // The room a labelled field needs: its band's depth on the band's side, and
 // the least size of the field and band together, so that a label taller
 // (beside) or wider (above, below) than its field still shows whole.
-struct TFieldRoom {
+struct TRoom {
   QMargins Margins;
   QSize Least;
 };
 
-// What a room item asks: the room a field needs around it now.
+// The room, and where a row may wrap, the room with the label above the
+// field instead: the item takes it while its place is narrower than the
+// field and its band need side by side.
+struct TFieldRoom : TRoom {
+  std::optional<TRoom> Wrapped;
+};
+
+// What a room item asks: the room a field needs around it now; and what it
+// tells: whether it laid the field out with its label above (wrapped).
 class TRoomSource {
 public:
   virtual TFieldRoom RoomOf(const QWidget *Field) const = 0;
+  virtual void Placed(const QWidget *Field, bool Wrapped) = 0;
 
 protected:
   ~TRoomSource() = default;
@@ -43,7 +52,11 @@ protected:
 // less the room; with labels off the room is none and the item is the
 // field's own. A field that cannot grow to the least size is centred in its
 // place (as a layout centres any widget held below its place), and its band
-// reaches past it by as much on either side. widget() is the field, so removeWidget, indexOf and
+// reaches past it by as much on either side. A room that may wrap gives the
+// least width of the wrapped row and the least height of it too, so that a
+// window, a scroll area or a splitter, which ask no heightForWidth, never
+// hold the row too low for its label; layouts that ask it (box, grid, form)
+// get the height of the row as the width lays it out. widget() is the field, so removeWidget, indexOf and
 // replaceWidget work on it as on any widget's item. It keeps the layout's own
 // item of the field (for a plain layout a QWidgetItemV2, which caches the
 // field's sizes until the field's geometry changes), so a layout pass over N
@@ -52,7 +65,7 @@ class TRoomItem final : public QLayoutItem {
 public:
   // Source is shared with the panel, which clears it when it goes: its
   // layouts, and any item the program moved elsewhere, may outlive it.
-  TRoomItem(std::shared_ptr<const TRoomSource *> Source, QLayoutItem *Field);
+  TRoomItem(std::shared_ptr<TRoomSource *> Source, QLayoutItem *Field);
 
   QSize sizeHint() const override;
   QSize minimumSize() const override;
@@ -69,8 +82,11 @@ public:
 
 private:
   const TFieldRoom &Room() const;
+  // The room taken in a place this wide: the wrapped one while the field and
+  // its band do not fit side by side.
+  const TRoom &RoomAt(int Width) const;
 
-  const std::shared_ptr<const TRoomSource *> FSource;
+  const std::shared_ptr<TRoomSource *> FSource;
   const std::unique_ptr<QLayoutItem> FField;
   // The room as a layout pass first asked it, kept until the layout or the
   // panel invalidates the item (a pass asks it of each item four times).

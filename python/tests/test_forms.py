@@ -144,6 +144,8 @@ SNIPPETS = (
      for p in OrvelPanel.LabelPosition]
     + [(panel_property("hintLabelEffect", "enum", f"OrvelPanel::{e.name}"), "hintLabelEffect", e)
        for e in OrvelPanel.TextEffect]
+    + [(panel_property("rowWrapPolicy", "enum", f"OrvelPanel::{w.name}"), "rowWrapPolicy", w)
+       for w in OrvelPanel.RowWrapPolicy]
     + [
         # Designer may name the enumeration too.
         (panel_property("hintLabelPosition", "enum", "OrvelPanel::LabelPosition::Above"), "hintLabelPosition",

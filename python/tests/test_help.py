@@ -43,7 +43,7 @@ def test_each_property_tells_its_meaning_and_default(app, name):
 
 
 def test_enumerations_list_their_values():
-    for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect):
+    for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect, OrvelPanel.RowWrapPolicy):
         doc = enum.__doc__
         for value in enum:
             comment = re.search(r"\b" + value.name + r",?\s*///< (.*)", HEADER).group(1)

@@ -5,7 +5,7 @@ nothing anywhere else; twin panels share one label column."""
 
 import pytest
 from PyQt6 import sip
-from PyQt6.QtCore import QDeadlineTimer, QRect, Qt
+from PyQt6.QtCore import QDeadlineTimer, QRect
 from PyQt6.QtGui import QColor
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QComboBox, QGridLayout, QLineEdit, QSpinBox, QVBoxLayout, QWidget

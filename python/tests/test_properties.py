@@ -11,6 +11,7 @@ from OrvelPanel import OrvelPanel
 Align = Qt.AlignmentFlag
 Position = OrvelPanel.LabelPosition
 Effect = OrvelPanel.TextEffect
+Wrap = OrvelPanel.RowWrapPolicy
 
 # name, default, a value by name, a value by setter, a value refused when written by name
 PROPERTIES = [
@@ -24,6 +25,7 @@ PROPERTIES = [
     ("hintLabelEffect", Effect.Normal, Effect.Float3D, Effect.InsetHeavy, -1),
     ("hintLabelAutoWidth", True, False, True, None),
     ("hintLabelWordWrap", False, True, False, None),
+    ("rowWrapPolicy", Wrap.DontWrapRows, Wrap.WrapLongRows, Wrap.WrapAllRows, 3),
 ]
 
 
@@ -162,6 +164,7 @@ def test_enumerations_are_scoped_as_in_cpp(app):
     assert [e.name for e in Effect] == ["Normal", "RaisedLight", "RaisedHeavy", "InsetLight", "InsetHeavy", "Float3D"]
     assert [p.value for p in Position] == [0, 1, 2, 3]
     assert [e.value for e in Effect] == [0, 1, 2, 3, 4, 5]
+    assert [(w.name, w.value) for w in Wrap] == [("DontWrapRows", 0), ("WrapLongRows", 1), ("WrapAllRows", 2)]
     meta = OrvelPanel.staticMetaObject
     names = [meta.property(i).name() for i in range(meta.propertyOffset(), meta.propertyCount())]
     assert names == [p[0] for p in PROPERTIES]

@@ -48,7 +48,7 @@ def test_stub_names_every_member_of_the_class():
 
 def test_stub_enumerations_and_signatures():
     found = members(stub_class())
-    for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect):
+    for enum in (OrvelPanel.LabelPosition, OrvelPanel.TextEffect, OrvelPanel.RowWrapPolicy):
         assert set(members(found[enum.__name__])) == {value.name for value in enum}
         # Each enumerator is on the class too, typed as its enumeration.
         for value in enum:

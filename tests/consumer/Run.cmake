@@ -63,26 +63,33 @@ build_against_prefix(consumers ${SOURCE_DIR} ${WORK_DIR}/build)
 step("the consumer" ${WORK_DIR}/build/consumer)
 step("the plain-Qt consumer" ${WORK_DIR}/build/qt-consumer)
 
-file(GLOB_RECURSE PcFile ${Prefix}/*/orvelpanel.pc)
-if(NOT PcFile)
-  message(FATAL_ERROR "the install has no orvelpanel.pc")
-endif()
-get_filename_component(PcDir ${PcFile} DIRECTORY)
-set(ENV{PKG_CONFIG_PATH} ${PcDir})
-find_program(PKG_CONFIG pkg-config REQUIRED)
-execute_process(COMMAND ${PKG_CONFIG} --cflags --libs orvelpanel OUTPUT_VARIABLE PcFlags
-                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE Result)
-execute_process(COMMAND ${PKG_CONFIG} --variable=libdir orvelpanel OUTPUT_VARIABLE Libdir
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(Result OR NOT Libdir MATCHES "^${Prefix}/")
-  message(FATAL_ERROR "pkg-config gives no flags under the prefix: ${PcFlags} (libdir ${Libdir})")
-endif()
-separate_arguments(PcFlags UNIX_COMMAND "${PcFlags}")
-# The program's run path names the prefix's library folder, as a user's would;
-# the libraries it needs in turn are found from there by their own.
-step("building the plain-Qt consumer with pkg-config" ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/qt-consumer-pc
-     -I${SOURCE_DIR}/own ${SOURCE_DIR}/qt.cpp ${PcFlags} -Wl,-rpath,${Libdir})
-step("the pkg-config consumer" ${WORK_DIR}/qt-consumer-pc)
+# Each face from its pkg-config file alone: the plain-Qt consumer from
+# orvelpanel, the toolkit one from orvelplatform.
+foreach(Face "orvelpanel;qt.cpp;plain-Qt" "orvelplatform;main.cpp;toolkit")
+  list(GET Face 0 Pc)
+  list(GET Face 1 Source)
+  list(GET Face 2 Name)
+  file(GLOB_RECURSE PcFile ${Prefix}/*/${Pc}.pc)
+  if(NOT PcFile)
+    message(FATAL_ERROR "the install has no ${Pc}.pc")
+  endif()
+  get_filename_component(PcDir ${PcFile} DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${PcDir})
+  find_program(PKG_CONFIG pkg-config REQUIRED)
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs ${Pc} OUTPUT_VARIABLE PcFlags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE Result)
+  execute_process(COMMAND ${PKG_CONFIG} --variable=libdir ${Pc} OUTPUT_VARIABLE Libdir
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(Result OR NOT Libdir MATCHES "^${Prefix}/")
+    message(FATAL_ERROR "pkg-config gives no flags for ${Pc} under the prefix: ${PcFlags} (libdir ${Libdir})")
+  endif()
+  separate_arguments(PcFlags UNIX_COMMAND "${PcFlags}")
+  # The program's run path names the prefix's library folder, as a user's
+  # would; the libraries it needs in turn are found from there by their own.
+  step("building the ${Name} consumer with pkg-config" ${CXX} -std=c++20 ${Flags} -o ${WORK_DIR}/${Pc}-consumer-pc
+       -I${SOURCE_DIR}/own ${SOURCE_DIR}/${Source} ${PcFlags} -Wl,-rpath,${Libdir})
+  step("the ${Name} pkg-config consumer" ${WORK_DIR}/${Pc}-consumer-pc)
+endforeach()
 
 if(EXISTS ${Prefix}/bin/ORVEL)
   step("the installed ORVEL" ${Prefix}/bin/ORVEL --version)

@@ -9,7 +9,10 @@
 # by what it shows (window titles, cells, focus), never at fixed places or
 # after fixed sleeps. With an output
 # folder the two pictures are kept (designer-form.png, address-form.png).
-#   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program> [output folder]
+# Then a form with a nested row on a tab's page and a field on a stack's page
+# shows in Designer as show_form (QUiLoader with the plugin) shows it.
+#   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program>
+#               <pages .ui> <show_form> [output folder]
 # Skipped (code 77) when Designer, the X tools, the AT-SPI tools or PyQt6
 # (which labels.py reads the pictures with) are missing.
 set -uo pipefail
@@ -17,7 +20,9 @@ DESIGNER=$1
 PLUGINS=$2
 FORM=$3
 EXAMPLE=$4
-OUT=${5:-}
+PAGES=$5
+SHOW_FORM=$6
+OUT=${7:-}
 export E2E_SCREEN=1280x800x24
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/x11.sh"
@@ -115,6 +120,30 @@ retitle_name() {
   echo "a tool tip edited in Designer relabels its field"
 }
 
+# Starts "${@:4}", a program showing a form in a window titled $1 (its
+# application, on the accessibility bus, being $2), grabs the window into $3
+# once painted and settled and where its fields are into $3.fields, and ends it.
+program_shot() {
+  local title=$1 app=$2 shot=$3 window
+  shift 3
+  "$@" >"$E2E_TMP/program.log" 2>&1 &
+  ORVEL_PID=$!
+  window=$(find_window "$title") || fail "$1 showed no window titled $title: $(cat "$E2E_TMP/program.log")"
+  wait_until 10 painted "$window" || fail "the window $title was never painted"
+  settle "$window" || fail "the window $title did not settle"
+  grab "$window" "$shot" || fail "could not grab the window $title"
+  ask fields "$title" "$app" >"$shot.fields" || fail "the window $title shows no fields"
+  kill "$ORVEL_PID" 2>/dev/null
+  wait "$ORVEL_PID" 2>/dev/null
+  ORVEL_PID=""
+}
+
+# Whether Designer's grab $1 shows every label as the program's grab $2 does,
+# whole and in the same place beside its field.
+same_labels() {
+  "$PYTHON" "$HERE/labels.py" "$2" "$2.fields" "$1" "$1.fields"
+}
+
 # Waits until two grabs of window $1 half a second apart are the same.
 settle() {
   local deadline=$((SECONDS + 10)) before after
@@ -150,19 +179,20 @@ compare "$E2E_TMP/labelled.png" "$E2E_TMP/untipped.png" -compose src -highlight-
   "$E2E_TMP/diff.png" 2>/dev/null
 echo "they differ in $(convert "$E2E_TMP/diff.png" -negate -trim -format '%wx%h%X%Y' info:)"
 
-"$EXAMPLE" >"$E2E_TMP/example.log" 2>&1 &
-ORVEL_PID=$!
-ADDRESS=$(find_window Address) || fail "the example showed no window titled Address: $(cat "$E2E_TMP/example.log")"
-wait_until 10 painted "$ADDRESS" || fail "the example's window was never painted"
-settle "$ADDRESS" || fail "the example's window did not settle"
-grab "$ADDRESS" "$E2E_TMP/address.png" || fail "could not grab the example's window"
-ask fields Address address-form >"$E2E_TMP/address.png.fields" || fail "the example's window shows no fields"
+program_shot Address address-form "$E2E_TMP/address.png" "$EXAMPLE"
 # Every label in Designer's form window, those of the fields in the nested
 # rows (which Designer holds in widgets of their own) as well, is the one the
-# program shows, whole and in the same place beside its field.
-"$PYTHON" "$HERE/labels.py" "$E2E_TMP/address.png" "$E2E_TMP/address.png.fields" \
-  "$E2E_TMP/labelled.png" "$E2E_TMP/labelled.png.fields" ||
-  fail "Designer's form window does not label its fields as the program does"
+# program shows.
+same_labels "$E2E_TMP/labelled.png" "$E2E_TMP/address.png" ||
+  fail "Designer's form window does not label the address form's fields as the program does"
+
+# Designer holds the pages of tab and stacked widgets in widgets of its own
+# too, and a nested row on a page in one more.
+FORM_TITLE='Pages - Pages.ui'
+designer_shot "$PAGES" "$E2E_TMP/pages-designer.png"
+program_shot Pages show_form "$E2E_TMP/pages.png" "$SHOW_FORM" "$PAGES"
+same_labels "$E2E_TMP/pages-designer.png" "$E2E_TMP/pages.png" ||
+  fail "Designer's form window does not label the fields on pages as QUiLoader's form does"
 
 if [ -n "$OUT" ]; then
   mkdir -p "$OUT"

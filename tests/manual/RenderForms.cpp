@@ -11,6 +11,7 @@
 // group     fields in a group box and a plain container, a slider and a check box
 // twins     two panels, one above the other, that share one label column
 // grid      a settings form of two columns, each as deep as its own labels
+// narrow    one form twice, wide and at its least width, its long rows wrapped
 // wrap      long translated labels wrapped at word boundaries, their rows grown
 // Style, palette and font are pinned so the images do not depend on the desktop.
 #include <OrvelPanel/OrvelPanel.h>
@@ -177,6 +178,31 @@ bool SaveWrapped(const QDir &Directory) {
   return Save(&Panel, Directory, "wrap");
 }
 
+// The same form in two framed panels that wrap long rows: one as wide as
+// its labels beside the fields need, one at its least width, where the
+// labels lie above their fields.
+bool SaveNarrow(const QDir &Directory) {
+  QWidget Window;
+  auto *Row = new QHBoxLayout(&Window);
+  for (const bool Narrow : {false, true}) {
+    auto *Panel = new OrvelPanel;
+    Panel->setFrameShape(QFrame::StyledPanel);
+    Panel->setHintAsLabel(true);
+    Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+    auto *Fields = new QVBoxLayout(Panel);
+    Fields->addWidget(Field<QLineEdit>("&Name:"));
+    Fields->addWidget(Field<QLineEdit>("&Street address:"));
+    Fields->addWidget(Field<QSpinBox>("Number of &copies:"));
+    Fields->addStretch();
+    if (Narrow)
+      Panel->setFixedWidth(Panel->minimumSizeHint().width());
+    else
+      Panel->setMinimumWidth(Panel->sizeHint().width());
+    Row->addWidget(Panel, 0, Qt::AlignTop);
+  }
+  return Save(&Window, Directory, "narrow");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -192,6 +218,6 @@ int main(int argc, char **argv) {
   const bool Saved = SaveAddressForm(Directory, "nested", false) && SaveLongLabel(Directory, "long", true) &&
                      SaveLongLabel(Directory, "elided", false) && SaveMnemonic(Directory) &&
                      SaveAddressForm(Directory, "rtl", true) && SaveGroup(Directory) && SaveTwins(Directory) &&
-                     SaveGrid(Directory) && SaveWrapped(Directory);
+                     SaveGrid(Directory) && SaveNarrow(Directory) && SaveWrapped(Directory);
   return Saved ? 0 : 1;
 }

@@ -193,6 +193,10 @@ g++ -std=c++20 -o "$WORK/consumer-pc" -I"$ROOT/tests/consumer/own" "$ROOT/tests/
 # /lib is /usr/lib on a merged-/usr system.
 ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" \
   || fail "the pkg-config consumer does not load $LIBDIR/liborvelpanel.so.1: $(ldd "$WORK/consumer-pc" | grep orvel)"
+# The toolkit face's own file: TOrvelPanel lives in liborvelplatform.
+g++ -std=c++20 -o "$WORK/toolkit-consumer-pc" "$ROOT/tests/consumer/main.cpp" $(pkg-config --cflags --libs orvelplatform) \
+  || fail "building with pkg-config --cflags --libs orvelplatform failed"
+"$WORK/toolkit-consumer-pc" || fail "the toolkit pkg-config consumer failed"
 "$WORK/consumer-pc" || fail "the pkg-config consumer failed"
 
 echo "== QUiLoader finds the Designer plugin on Qt's own path"

@@ -53,6 +53,8 @@ const TEnumProperty Properties[] = {
      [](QObject *P, int V) { Qt(P)->setHintLabelPosition(OrvelPanel::LabelPosition(V)); }},
     {"QtEffect", "hintLabelEffect", [] { return new OrvelPanel; }, int(OrvelPanel::InsetLight),
      [](QObject *P, int V) { Qt(P)->setHintLabelEffect(OrvelPanel::TextEffect(V)); }},
+    {"QtRowWrap", "rowWrapPolicy", [] { return new OrvelPanel; }, int(OrvelPanel::WrapAllRows),
+     [](QObject *P, int V) { Qt(P)->setRowWrapPolicy(OrvelPanel::RowWrapPolicy(V)); }},
 };
 
 class HostileEnumerationValues : public ::testing::TestWithParam<TEnumProperty> {

@@ -42,6 +42,7 @@ TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   EXPECT_EQ(Panel.hintLabelEffect(), OrvelPanel::Normal);
   EXPECT_TRUE(Panel.hintLabelAutoWidth());
   EXPECT_FALSE(Panel.hintLabelWordWrap());
+  EXPECT_EQ(Panel.rowWrapPolicy(), OrvelPanel::DontWrapRows);
 }
 
 struct TWriteCase {
@@ -90,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TWriteCase{"EffectLowByteInRange", "hintLabelEffect", 256 + 3, int(OrvelPanel::Normal)},
                       TWriteCase{"AutoWidthOff", "hintLabelAutoWidth", false, 0},
                       TWriteCase{"WordWrapOn", "hintLabelWordWrap", true, 1},
+                      TWriteCase{"WrapLongRows", "rowWrapPolicy", QVariant::fromValue(OrvelPanel::WrapLongRows),
+                                 int(OrvelPanel::WrapLongRows)},
+                      TWriteCase{"WrapAllRowsByNumber", "rowWrapPolicy", 2, int(OrvelPanel::WrapAllRows)},
+                      TWriteCase{"WrapPastTheLast", "rowWrapPolicy", 3, int(OrvelPanel::DontWrapRows)},
+                      TWriteCase{"WrapLowByteInRange", "rowWrapPolicy", 256 + 1, int(OrvelPanel::DontWrapRows)},
+                      TWriteCase{"WrapNegative", "rowWrapPolicy", -1, int(OrvelPanel::DontWrapRows)},
                       TWriteCase{"Width", "hintLabelWidth", 95, 95},
                       TWriteCase{"WidthPast16Bits", "hintLabelWidth", 40000, 32767},
                       TWriteCase{"WidthBelow16Bits", "hintLabelWidth", -2147483647 - 1, -32768},
@@ -108,6 +115,7 @@ TEST(QtPanelProperties, EnumerationsAreTheClasssOwn) {
       {"hintLabelPosition", "OrvelPanel", "LabelPosition", {"Left", "Right", "Above", "Below"}},
       {"hintLabelEffect", "OrvelPanel", "TextEffect",
        {"Normal", "RaisedLight", "RaisedHeavy", "InsetLight", "InsetHeavy", "Float3D"}},
+      {"rowWrapPolicy", "OrvelPanel", "RowWrapPolicy", {"DontWrapRows", "WrapLongRows", "WrapAllRows"}},
       {"hintLabelAlignment", "Qt", "Alignment", {}},
   };
   for (const auto &Case : Cases) {

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -462,6 +463,29 @@ TEST_F(TwinPanels, ShareOneDepthAsLabelsChange) {
   EXPECT_EQ(Indent(Short), Indent(Long));
 }
 
+// Joined panels that wrap long rows take their labels above together as
+// the window narrows, whole, and share one depth again as it widens.
+TEST_F(TwinPanels, WrapAndUnwrapTogether) {
+  OrvelPanel *Short = AddPanel("Name:");
+  OrvelPanel *Long = AddPanel("Street address, line 2:");
+  Short->alignLabelsWith(Long);
+  for (OrvelPanel *Panel : {Short, Long}) Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  Window.resize(Window.sizeHint());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  for (int Round = 0; Round < 2; ++Round) {
+    Settle();
+    EXPECT_EQ(Indent(Short), Indent(Long));
+    ExpectWhole({Short, Long}, "wide");
+    Window.resize(1, 1);
+    Settle();
+    for (OrvelPanel *Panel : {Short, Long})
+      EXPECT_LT(Panel->labelRect(Fields[Panel]).bottom(), Fields[Panel]->y()) << "narrow";
+    ExpectWhole({Short, Long}, "narrow");
+    Window.resize(Window.sizeHint());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -578,10 +602,243 @@ TEST(TallField, LabelLiesLevelWithItsFirstLine) {
 
 namespace {
 
+// Whether a field's label lies above it, else beside it.
+bool LabelAbove(const OrvelPanel *Panel, const QWidget *Field) {
+  return Panel->labelRect(Field).bottom() < InPanel(Panel, Field).top();
+}
+
+struct TWrapCase {
+  const char *Name;
+  TBuild Build;
+};
+void PrintTo(const TWrapCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+const TWrapCase WrapCases[] = {
+    {"Box",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Name:"), Labelled<QSpinBox>("Number of copies to print:"),
+                               Slider("Volume:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       Box->addStretch();
+       return Fields;
+     }},
+    {"FormWithNestedRow",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Form = new QFormLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Street address:"), Labelled<QSpinBox>("Zip:"),
+                               Labelled<QLineEdit>("City:")};
+       Form->addRow(Fields[0]);
+       auto *Row = new QHBoxLayout;
+       Row->addWidget(Fields[1]);
+       Row->addWidget(Fields[2]);
+       Form->addRow(Row);
+       return Fields;
+     }},
+    {"GridOfTwoColumns",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Grid = new QGridLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Name:"), Labelled<QLineEdit>("Street address, line 2:"),
+                               Labelled<QSpinBox>("Zip:"), Labelled<QLineEdit>("City:")};
+       for (int I = 0; I < Fields.size(); ++I) Grid->addWidget(Fields[I], I / 2, I % 2);
+       Grid->setRowStretch(2, 1);
+       return Fields;
+     }},
+    {"BoxRightToLeft",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setLayoutDirection(Qt::RightToLeft);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Name:"), Labelled<QLineEdit>("Street address:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
+    {"InAGroupBox",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Group = new QGroupBox(QStringLiteral("Address"));
+       (new QVBoxLayout(Panel))->addWidget(Group);
+       auto *Box = new QVBoxLayout(Group);
+       QList<QWidget *> Fields{Labelled<QLineEdit>("Street:"), Labelled<QLineEdit>("Country or region:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
+};
+
+class RowWrap : public ::testing::TestWithParam<std::tuple<TWrapCase, int>> {
+protected:
+  void SetUp() override {
+    const auto &[Case, Pixels] = GetParam();
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Panel->setFont(Font);
+    Fields = Case.Build(Panel);
+    for (QWidget *Field : Fields) Field->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
+    Panel->setHintAsLabel(true);
+    (new QVBoxLayout(&Window))->addWidget(Panel);
+  }
+  std::string Where(const char *When) const {
+    return std::to_string(std::get<1>(GetParam())) + "px, " + When + ", window " + std::to_string(Window.width()) +
+           "x" + std::to_string(Window.height());
+  }
+  enum TAbove { None, Some, All, Any };
+  // Every label whole, every field as tall as it needs, the screen as a
+  // fresh render, and as many labels above their fields as Above says.
+  void Expect(const char *When, TAbove Above) {
+    ExpectShownAsRendered(&Window);
+    ExpectLabelsWhole(Panel, Fields, Where(When));
+    for (QWidget *Field : Fields)
+      EXPECT_GE(Field->height(), Field->minimumSizeHint().height())
+          << Panel->labelText(Field).toStdString() << ", " << Where(When);
+    const qsizetype Count = std::count_if(Fields.cbegin(), Fields.cend(), [this](QWidget *F) { return LabelAbove(Panel, F); });
+    if (Above == None) EXPECT_EQ(Count, 0) << Where(When);
+    if (Above == Some) EXPECT_GT(Count, 0) << Where(When);
+    if (Above == All) EXPECT_EQ(Count, Fields.size()) << Where(When);
+  }
+
+  QWidget Window;
+  OrvelPanel *Panel = new OrvelPanel;
+  QList<QWidget *> Fields;
+};
+
+// Resized narrower and wider across the width the rows need beside their
+// fields, the labels go above and come back beside, whole each time and
+// never under a field, down to the window's least size, which is less wide
+// than without wrapping.
+TEST_P(RowWrap, LongRowsWrapBackAndForthAsTheWindowResizes) {
+  const int Beside = Panel->minimumSizeHint().width();
+  QSignalSpy Changed(Panel, &OrvelPanel::rowWrapPolicyChanged);
+  Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  EXPECT_EQ(Changed.count(), 1);
+  EXPECT_LT(Panel->minimumSizeHint().width(), Beside);
+  Window.resize(Window.sizeHint());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  for (int Round = 0; Round < 2; ++Round) {
+    Expect("at the size hint", None);
+    Window.resize(1, Window.height());
+    Expect("at the least width", Some);
+    Window.resize(1, 1);
+    Expect("at the least size", Some);
+    Window.resize(Window.sizeHint().width() * 2, Window.sizeHint().height());
+    Expect("twice as wide as the size hint", None);
+  }
+  // Somewhere between, the rows wrap as each needs.
+  for (int Width = Window.minimumWidth(); Width <= Window.sizeHint().width(); Width += 7) {
+    Window.resize(Width, Window.minimumHeight());
+    Expect("between", Any);
+  }
+  // A field that comes to need more than its place leaves beside its band
+  // wraps alone, in the window as it was.
+  Window.resize(Window.sizeHint());
+  Expect("at the size hint again", None);
+  Fields[0]->setMinimumWidth(Fields[0]->width() + 1);
+  Expect("a field grown past its place", Some);
+  EXPECT_TRUE(LabelAbove(Panel, Fields[0])) << Where("a field grown past its place");
+  Fields[0]->setMinimumWidth(0);
+  Expect("the field back", None);
+  // Wrapping turned off again, the least width is the rows' beside.
+  Panel->setRowWrapPolicy(OrvelPanel::DontWrapRows);
+  EXPECT_EQ(Panel->minimumSizeHint().width(), Beside);
+  Window.resize(Window.sizeHint());
+  Expect("not wrapping", None);
+}
+
+TEST_P(RowWrap, AllRowsWrapAtEveryWidth) {
+  Panel->setRowWrapPolicy(OrvelPanel::WrapAllRows);
+  Window.resize(Window.sizeHint());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  Expect("at the size hint", All);
+  Window.resize(1, 1);
+  Expect("at the least size", All);
+  Window.resize(Window.sizeHint() * 2);
+  Expect("at twice the size hint", All);
+  Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  Expect("wrapping long rows", None);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RowWrap, ::testing::Combine(::testing::ValuesIn(WrapCases), ::testing::Values(10, 30)),
+                         [](const auto &Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" +
+                                  std::to_string(std::get<1>(Info.param)) + "px";
+                         });
+
+// Fields placed by hand keep their labels beside them while long rows wrap,
+// and have them above with every row wrapped; so do the pages of a stack,
+// whose room lies in its margins.
+TEST(RowWrapPolicy, FieldsPlacedByHandAndStackedPages) {
+  for (const int Pixels : {10, 30}) {
+    const std::string Where = std::to_string(Pixels) + "px";
+    OrvelPanel Placed;
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    Placed.setFont(Font);
+    Placed.resize(120 + 8 * Pixels, 4 * Pixels);
+    Placed.setHintAsLabel(true);
+    QLineEdit *Field = TestSupport::AddField(&Placed, QRect(100, 2 * Pixels, 8 * Pixels, Pixels + 6), QStringLiteral("Name:"));
+    Placed.setRowWrapPolicy(OrvelPanel::WrapLongRows);
+    EXPECT_FALSE(LabelAbove(&Placed, Field)) << Where;
+    Placed.setRowWrapPolicy(OrvelPanel::WrapAllRows);
+    EXPECT_TRUE(LabelAbove(&Placed, Field)) << Where;
+    EXPECT_EQ(Placed.labelRect(Field).bottom(), Field->y() - Placed.hintInterSpace() - 1) << Where;
+    // Above its field a label starts at the field's leading edge.
+    const int Bearing = std::max(2, Pixels / 6);  // a glyph's ink starts and ends inside its advance
+    for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+      Placed.setLayoutDirection(Direction);
+      const QImage Image = Grab(&Placed);
+      const QRect Band = Placed.labelRect(Field);
+      const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+      if (Direction == Qt::LeftToRight)
+        EXPECT_NEAR(Ink.left(), Field->geometry().left(), Bearing) << Where;
+      else
+        EXPECT_NEAR(Ink.right(), Field->geometry().right(), Bearing) << Where;
+    }
+
+    OrvelPanel Stacked;
+    Stacked.setFont(Font);
+    auto *Stack = new QStackedLayout(&Stacked);
+    QLineEdit *Page = Labelled<QLineEdit>("Street address:");
+    Page->setFocusPolicy(Qt::NoFocus);
+    Stack->addWidget(Page);
+    Stacked.setHintAsLabel(true);
+    for (const OrvelPanel::RowWrapPolicy Policy : {OrvelPanel::WrapLongRows, OrvelPanel::WrapAllRows}) {
+      Stacked.setRowWrapPolicy(Policy);
+      Stacked.resize(Stacked.sizeHint());
+      Stacked.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Stacked));
+      ExpectShownAsRendered(&Stacked);
+      ExpectLabelsWhole(&Stacked, {Page}, Where + " " + std::to_string(int(Policy)));
+      EXPECT_EQ(LabelAbove(&Stacked, Page), Policy == OrvelPanel::WrapAllRows) << Where;
+    }
+  }
+}
+
+// Labels above or below their fields stay as they are, whatever the policy.
+TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
+  for (const OrvelPanel::LabelPosition Position : {OrvelPanel::Above, OrvelPanel::Below}) {
+    OrvelPanel Panel;
+    auto *Box = new QVBoxLayout(&Panel);
+    for (const char *Text : {"Name:", "Number of copies to print:"}) Box->addWidget(Labelled<QLineEdit>(Text));
+    Panel.setHintLabelPosition(Position);
+    Panel.setHintAsLabel(true);
+    Panel.resize(Panel.minimumSizeHint());
+    const QImage Unwrapped = Grab(&Panel);
+    const QSize Least = Panel.minimumSizeHint();
+    for (const OrvelPanel::RowWrapPolicy Policy : {OrvelPanel::WrapLongRows, OrvelPanel::WrapAllRows}) {
+      Panel.setRowWrapPolicy(Policy);
+      EXPECT_EQ(Panel.minimumSizeHint(), Least) << int(Position) << " " << int(Policy);
+      EXPECT_TRUE(TestSupport::SameImage(Grab(&Panel), Unwrapped)) << int(Position) << " " << int(Policy);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // A label long enough to wrap at any font: a translation, as they come.
 const char LongLabel[] = "Anzahl der &Exemplare, die auf jedem Blatt Papier beidseitig gedruckt werden sollen:";
 
-struct TWrapCase {
+struct TWordWrapCase {
   const char *Name;
   OrvelPanel::LabelPosition Position;
   bool AutoWidth;
@@ -595,9 +852,9 @@ struct TWrapCase {
   // alone, out on the line's aligned end; the panel drops it.
   bool KeptSpaces = false;
 };
-void PrintTo(const TWrapCase &Case, std::ostream *Out) { *Out << Case.Name; }
+void PrintTo(const TWordWrapCase &Case, std::ostream *Out) { *Out << Case.Name; }
 
-const TWrapCase WrapCases[] = {
+const TWordWrapCase WordWrapCases[] = {
     {"BesideShortFieldsInABox", OrvelPanel::Left, true, 0,
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        auto *Box = new QVBoxLayout(Panel);
@@ -666,7 +923,7 @@ const TWrapCase WrapCases[] = {
      Qt::TextWrapAnywhere},
 };
 
-class WrappedLabelInk : public ::testing::TestWithParam<std::tuple<TWrapCase, int>> {};
+class WrappedLabelInk : public ::testing::TestWithParam<std::tuple<TWordWrapCase, int>> {};
 
 // Wrapped labels show whole where their layout puts them, at the size hint,
 // the least size and larger, their rows grown to hold every line; switching
@@ -699,7 +956,7 @@ TEST_P(WrappedLabelInk, EveryLineShowsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WrappedLabelInk,
-                         ::testing::Combine(::testing::ValuesIn(WrapCases), ::testing::Values(10, 30)),
+                         ::testing::Combine(::testing::ValuesIn(WordWrapCases), ::testing::Values(10, 30)),
                          [](const auto &Info) {
                            return std::string(std::get<0>(Info.param).Name) + "_" +
                                   std::to_string(std::get<1>(Info.param)) + "px";
