@@ -212,7 +212,8 @@ public:
    * one-line width. Above or below the fields labels wrap at 40 average
    * characters; with hintLabelAutoWidth off the band keeps its depth of
    * hintLabelWidth, and lines beyond it are cut. Line breaks in a label start
-   * new lines either way. Default: \c false.
+   * new lines either way; a text of more than 4096 characters is not wrapped.
+   * Default: \c false.
    */
   /// The value of the hintLabelWordWrap property.
   bool hintLabelWordWrap() const;

@@ -259,6 +259,9 @@ TextPainter::Marks TextPainter::marks(const QString &text) const {
 }
 
 TextPainter::Wrapped TextPainter::wrappedText(const QString &text, int width, bool mnemonics) const {
+  // No label is that long: laid out again on every paint, it would stall
+  // them all.
+  if (text.size() > longTextSize) return {text, 0};
   metrics();  // a new font or device forgets what was wrapped before
   TextEntry *entry = findText(text);
   if (entry && entry->wrap && entry->wrap->width == width && entry->wrap->mnemonics == mnemonics)

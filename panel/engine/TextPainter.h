@@ -69,7 +69,8 @@ public:
     int widest = 0;
   };
   // text wrapped at width; '&' marks take no room when mnemonics.
-  // Remembered with the text.
+  // Remembered with the text. A text of thousands of characters (a tool tip
+  // of a megabyte) stays as it is.
   Wrapped wrappedText(const QString &text, int width, bool mnemonics) const;
   // One line cut to width with "…" at its end, mnemonic marks kept.
   QString elidedText(const QString &text, int width) const;

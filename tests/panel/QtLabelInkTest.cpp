@@ -995,6 +995,21 @@ TEST(WrappedLabels, LeastWidthIsNearAFormLayouts) {
   }
 }
 
+// A tool tip of a megabyte is no label to wrap: it stays one line, and the
+// panel paints it as it does with wrapping off.
+TEST(WrappedLabels, AMegabyteToolTipStaysOneLine) {
+  OrvelPanel Panel;
+  Panel.resize(300, 60);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelAutoWidth(false);
+  Panel.setHintLabelWidth(120);
+  QLineEdit *Field = TestSupport::AddField(&Panel, QRect(130, 10, 150, 22), QString(1 << 20, QLatin1Char('w')));
+  const QImage Elided = Grab(&Panel);
+  Panel.setHintLabelWordWrap(true);
+  EXPECT_EQ(Panel.labelRect(Field).height(), Field->height());
+  EXPECT_FALSE(TestSupport::SameImage(Grab(&Panel), Elided));  // cut at the band, not elided
+}
+
 // A style that asks a form's labels to align as it is told.
 class TFormLabelStyle : public QProxyStyle {
 public:
