@@ -123,8 +123,9 @@ public:
   // with WrapAllRows, those whose room item wrapped them with WrapLongRows.
   bool wrapsOf(const QWidget *child) const;
   bool besideOf(const QWidget *child) const { return beside() && !wrapsOf(child); }
-  // A room item laid child out with its label above it, or beside it.
-  void placed(const QWidget *child, bool above);
+  // A room item laid child out with its label above it, or beside it, or
+  // none when the item went.
+  void placed(const QWidget *child, std::optional<bool> above);
   // The label band of child were it at geometry.
   QRect bandAt(const QWidget *child, const QRect &geometry) const;
   // Whether the bands lie beside the children (else above or below them).
@@ -244,7 +245,7 @@ public:
   LabelNames names{q};
   THintRepaints repaints;
   LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); },
-                  [this](const QWidget *child, bool above) { placed(child, above); }};
+                  [this](const QWidget *child, std::optional<bool> above) { placed(child, above); }};
   std::shared_ptr<TwinPanels> twins;
 
   ~OrvelPanelPrivate() {
@@ -632,11 +633,16 @@ bool OrvelPanelPrivate::wrapsOf(const QWidget *child) const {
 }
 
 // The band is painted again where the label was and where it goes; the
-// field's move, which follows, paints it where the field comes to lie.
-void OrvelPanelPrivate::placed(const QWidget *child, bool above) {
-  if (wrapped.contains(child) == above) return;
+// field's move, which follows, paints it where the field comes to lie. A
+// field whose item went is not looked at: it may be being freed.
+void OrvelPanelPrivate::placed(const QWidget *child, std::optional<bool> above) {
+  if (!above) {
+    if (wrapped.remove(child)) q->update();
+    return;
+  }
+  if (wrapped.contains(child) == *above) return;
   repaintBand(child, child->geometry());
-  if (above)
+  if (*above)
     wrapped.insert(child);
   else
     wrapped.remove(child);
@@ -677,7 +683,8 @@ void OrvelPanelPrivate::repaintOn(const QWidget *child, const QRect &band) {
 }
 
 TFieldRoom OrvelPanelPrivate::fieldRoom(const QWidget *child) const {
-  if (!beside() || wrapPolicy == OrvelPanel::DontWrapRows) return {roomIn(unwrappedStyleOf(child), child), std::nullopt};
+  if (!beside() || wrapPolicy == OrvelPanel::DontWrapRows)
+    return {roomIn(unwrappedStyleOf(child), child), std::nullopt};
   if (wrapPolicy == OrvelPanel::WrapAllRows) return {roomIn(wrappedStyleOf(child), child), std::nullopt};
   return {roomIn(unwrappedStyleOf(child), child), roomIn(wrappedStyleOf(child), child)};
 }

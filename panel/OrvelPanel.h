@@ -52,6 +52,8 @@ class OrvelPanelPrivate;
  *
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.
+ * In a narrow window, rowWrapPolicy moves the labels above their fields, as
+ * a form layout wraps its rows.
  *
  * Label texts are always plain text, never markup.
  */
@@ -239,7 +241,7 @@ public:
    * them.
    *
    * With WrapAllRows every label lies above its field, in any layout and
-   * for fields placed by hand too, as with hintLabelPosition Above.
+   * for fields placed by hand too.
    *
    * A label above its field starts at the field's leading edge, its band
    * as tall as its text and hintInterSpace above the field. A value that is

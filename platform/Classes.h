@@ -121,7 +121,9 @@ public:
 ORVEL_PLATFORM_EXPORT bool IsValidIdent(const QString &Name);
 
 /// The base of everything a form holds. The owner frees what it owns, in
-/// reverse creation order, and keeps it in creation order meanwhile.
+/// reverse creation order, and keeps it in creation order meanwhile; it is
+/// not the component's QObject parent (find owned components with
+/// Components() and FindComponent(), not QObject::findChild()).
 class ORVEL_PLATFORM_EXPORT TComponent : public TPersistent {
   Q_OBJECT
   ///@{

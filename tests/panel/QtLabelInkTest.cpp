@@ -812,6 +812,31 @@ TEST(RowWrapPolicy, FieldsPlacedByHandAndStackedPages) {
   }
 }
 
+// A field taken out of its layout, and so placed by hand, has its label
+// beside it again.
+TEST(RowWrapPolicy, AFieldTakenOutOfItsLayoutUnwraps) {
+  QWidget Window;
+  auto *Panel = new OrvelPanel;
+  (new QVBoxLayout(&Window))->addWidget(Panel);
+  auto *Box = new QVBoxLayout(Panel);
+  QLineEdit *Taken = Labelled<QLineEdit>("Street address:");
+  QLineEdit *Stays = Labelled<QLineEdit>("Name:");
+  for (QLineEdit *Field : {Taken, Stays}) {
+    Field->setFocusPolicy(Qt::NoFocus);
+    Box->addWidget(Field);
+  }
+  Panel->setHintAsLabel(true);
+  Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  Window.resize(1, 1);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ExpectShownAsRendered(&Window);
+  ASSERT_TRUE(LabelAbove(Panel, Taken));
+  Box->removeWidget(Taken);
+  ExpectShownAsRendered(&Window);
+  EXPECT_FALSE(LabelAbove(Panel, Taken));
+}
+
 // Labels above or below their fields stay as they are, whatever the policy.
 TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
   for (const OrvelPanel::LabelPosition Position : {OrvelPanel::Above, OrvelPanel::Below}) {
