@@ -982,6 +982,11 @@ TEST_P(WrappedLabelInk, EveryLineShowsWhole) {
   Panel.setHintLabelWordWrap(true);
   ExpectShownAsRendered(&Panel);
   ExpectLabelsWhole(&Panel, Fields, "wrapped again", Case.WrapFlags, Slack);
+  // Retranslated on the shown window: a longer first word.
+  QString Longer = Fields[0]->toolTip();
+  Fields[0]->setToolTip(Longer.insert(0, Longer.left(3)));
+  ExpectShownAsRendered(&Panel);
+  ExpectLabelsWhole(&Panel, Fields, "retranslated", Case.WrapFlags, Slack);
   // A shallower band, where its depth is fixed: more lines, a taller row.
   Panel.setHintLabelWidth(Panel.hintLabelWidth() * 3 / 4);
   ExpectShownAsRendered(&Panel);
@@ -1025,6 +1030,41 @@ TEST(WrappedLabels, LeastWidthIsNearAFormLayouts) {
     // Wrapping off again gives the one-line width back.
     Panel.setHintLabelWordWrap(false);
     EXPECT_EQ(Panel.minimumSizeHint().width(), OneLine) << Where;
+  }
+}
+
+// Every effect draws its copies of all the lines: the ink is the text's
+// alone, spread as far as the copies lie apart.
+TEST(WrappedLabels, EveryEffectDrawsEveryLine) {
+  const struct {
+    OrvelPanel::TextEffect Effect;
+    QSize Spread;  // of the copies' offsets, across and down
+  } Cases[] = {{OrvelPanel::Normal, {0, 0}},      {OrvelPanel::RaisedLight, {1, 1}}, {OrvelPanel::RaisedHeavy, {2, 2}},
+               {OrvelPanel::InsetLight, {1, 1}},  {OrvelPanel::InsetHeavy, {2, 2}},  {OrvelPanel::Float3D, {2, 1}}};
+  for (const int Pixels : {10, 30}) {
+    OrvelPanel Panel;
+    Panel.setHintLabelWordWrap(true);
+    const QList<QWidget *> Fields = ShowForm(Panel, Pixels, [](OrvelPanel *P) -> QList<QWidget *> {
+      QLineEdit *Field = ShortEdit(LongLabel);
+      (new QVBoxLayout(P))->addWidget(Field);
+      return {Field};
+    });
+    const QRect Band = Panel.labelRect(Fields[0]);
+    const QSize Alone = InkAlone(Panel.labelText(Fields[0]), Panel.font(),
+                                 QStyle::visualAlignment(Panel.layoutDirection(), Panel.hintLabelAlignment()),
+                                 WrapOf(&Panel, Band));
+    for (const auto &Case : Cases) {
+      Panel.setHintLabelEffect(Case.Effect);
+      const QImage Image = TestSupport::OnScreen(&Panel);
+      const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+      const std::string Where = std::to_string(Pixels) + "px, effect " + std::to_string(int(Case.Effect)) + ": ink " +
+                                Text(Ink) + ", alone " + std::to_string(Alone.width()) + "x" +
+                                std::to_string(Alone.height());
+      EXPECT_LE(std::abs(Ink.width() - Alone.width() - Case.Spread.width()), 1) << Where;
+      EXPECT_LE(std::abs(Ink.height() - Alone.height() - Case.Spread.height()), 1) << Where;
+      EXPECT_GE(Ink.height(), 2 * Panel.fontMetrics().height() - Pixels / 2) << Where;
+      EXPECT_TRUE(TestSupport::SameImage(Image, Grab(&Panel))) << Where;
+    }
   }
 }
 
