@@ -172,9 +172,9 @@ settle() {
   return 1
 }
 
-# The same form with its tool tips taken out: the panel and its room stay,
-# only the labels go, so the two grabs differ exactly by the labels.
-# Both under the same file name, which Designer shows in the form's title.
+# The same form with its tool tips taken out: the labels that come from
+# them go, with the room they had, and the panel stays. Both under the same
+# file name, which Designer shows in the form's title.
 mkdir -p "$E2E_TMP/labelled" "$E2E_TMP/untipped"
 cp "$FORM" "$E2E_TMP/labelled/AddressForm.ui"
 perl -0pe 's{<property name="toolTip">\s*<string>[^<]*</string>\s*</property>\s*}{}g' "$FORM" \

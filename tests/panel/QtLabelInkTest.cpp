@@ -98,12 +98,14 @@ QRect InPanel(const OrvelPanel *Panel, const QWidget *Field) {
 
 // Where the panel says a label wraps: beside its field at the band's text
 // room (the band less the inter-space at either end, or only at the field's
-// when the text aligns towards it), above or below it at 40 average
-// characters (or the band's width, if narrower); 0 while labels do not wrap.
-int WrapOf(const OrvelPanel *Panel, const QRect &Band) {
+// when the text aligns towards it), above or below it (also where its row
+// wraps) at 40 average characters (or the band's width, if narrower); 0
+// while labels do not wrap.
+int WrapOf(const OrvelPanel *Panel, const QWidget *Field, const QRect &Band) {
   if (!Panel->hintLabelWordWrap()) return 0;
   const OrvelPanel::LabelPosition Side = Panel->hintLabelPosition();
-  if (Side == OrvelPanel::Above || Side == OrvelPanel::Below)
+  const QRect Place = InPanel(Panel, Field);
+  if (Band.bottom() < Place.top() || Band.top() > Place.bottom())
     return std::min(Band.width(), Panel->fontMetrics().averageCharWidth() * 40);
   const Qt::Alignment Shown = QStyle::visualAlignment(Panel->layoutDirection(), Panel->hintLabelAlignment());
   const bool RightOfField = (Side == OrvelPanel::Right) != (Panel->layoutDirection() == Qt::RightToLeft);
@@ -129,7 +131,7 @@ void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, cons
     // Lines align as the panel shows them, mirrored under right-to-left.
     const Qt::Alignment Shown =
         QStyle::visualAlignment(Panel->layoutDirection(), Panel->hintLabelAlignment()) | Qt::AlignAbsolute;
-    const QSize Alone = InkAlone(Label, Panel->font(), Shown, WrapOf(Panel, Band), WrapFlags);
+    const QSize Alone = InkAlone(Label, Panel->font(), Shown, WrapOf(Panel, Field, Band), WrapFlags);
     const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
     // Glyphs at another place within a pixel may spread their ink a pixel further.
     EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 + Slack && std::abs(Ink.height() - Alone.height()) <= 1)
@@ -927,6 +929,14 @@ const TWordWrapCase WordWrapCases[] = {
        return Fields;
      },
      Qt::TextWordWrap, true},
+    {"WrappingLongRowsToo", OrvelPanel::Left, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>(LongLabel), Labelled<QLineEdit>("Name:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
     {"AboveSpinBoxesSideBySide", OrvelPanel::Above, true, 0,
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        auto *Row = new QHBoxLayout(Panel);
@@ -1052,7 +1062,7 @@ TEST(WrappedLabels, EveryEffectDrawsEveryLine) {
     const QRect Band = Panel.labelRect(Fields[0]);
     const QSize Alone = InkAlone(Panel.labelText(Fields[0]), Panel.font(),
                                  QStyle::visualAlignment(Panel.layoutDirection(), Panel.hintLabelAlignment()),
-                                 WrapOf(&Panel, Band));
+                                 WrapOf(&Panel, Fields[0], Band));
     for (const auto &Case : Cases) {
       Panel.setHintLabelEffect(Case.Effect);
       const QImage Image = TestSupport::OnScreen(&Panel);
