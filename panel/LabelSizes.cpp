@@ -17,9 +17,10 @@ QSize LabelSizes::extent(const QString &text, const OrvelEngine::TextOptions &op
 }
 
 std::optional<QSize> LabelSizes::largest(const OrvelEngine::TextOptions &options) {
-  if (!valid || !(measuredFont == panel->font())) {
+  if (!current(options)) {
     extents.clear();
     measuredFont = panel->font();
+    measuredOptions = options;
     valid = true;
     ForEachInReach(panel, [&](const QWidget *widget) { measure(widget, options); });
   }
@@ -27,16 +28,24 @@ std::optional<QSize> LabelSizes::largest(const OrvelEngine::TextOptions &options
 }
 
 bool LabelSizes::measure(const QWidget *child, const OrvelEngine::TextOptions &options) {
+  if (valid && !(options == measuredOptions)) {
+    clear();
+    return true;
+  }
   if (!panel->isLabelled(child)) return extents.hide(child);
   return extents.show(child, [&] { return extent(panel->labelText(child), options); });
 }
 
 QSize LabelSizes::sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options) {
-  if (valid && measuredFont == panel->font()) {
+  if (current(options)) {
     measure(child, options);
     if (const std::optional<QSize> kept = extents.of(child)) return *kept;
   }
   return extent(panel->labelText(child), options);
+}
+
+bool LabelSizes::current(const OrvelEngine::TextOptions &options) const {
+  return valid && measuredFont == panel->font() && options == measuredOptions;
 }
 
 void LabelSizes::clear() {

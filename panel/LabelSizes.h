@@ -28,12 +28,12 @@ public:
   // The size of a text drawn with these options.
   QSize extent(const QString &text, const OrvelEngine::TextOptions &options) const;
   // The widest and the tallest label shown; every label is measured again
-  // after the font changed or clear().
+  // after the font or the options (where labels wrap) changed, or clear().
   std::optional<QSize> largest(const OrvelEngine::TextOptions &options);
   // Whether every label shown is measured in the panel's font as it was.
   bool known() const { return valid; }
   // Keeps child's size as its label now shows or not; true when whether it
-  // shows changed.
+  // shows changed, or when the options changed, which forgets every size.
   bool measure(const QWidget *child, const OrvelEngine::TextOptions &options);
   // The size of child's label, kept among the others while they are known.
   QSize sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options);
@@ -50,6 +50,10 @@ private:
   const OrvelPanel *const panel;
   mutable std::unique_ptr<OrvelEngine::TextPainter> text;
   LabelExtents extents;
+  // Whether the sizes kept were measured in the panel's font with options.
+  bool current(const OrvelEngine::TextOptions &options) const;
+
   QFont measuredFont;
+  OrvelEngine::TextOptions measuredOptions;
   bool valid = false;
 };

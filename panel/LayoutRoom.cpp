@@ -33,7 +33,7 @@ void invalidateAll(QLayout *layout) {
 }  // namespace
 
 LayoutRoom::LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom,
-                       std::function<void(const QWidget *, bool)> placed)
+                       std::function<void(const QWidget *, std::optional<bool>)> placed)
     : panel(panel), fieldRoom(std::move(fieldRoom)), placed(std::move(placed)) {}
 
 LayoutRoom::~LayoutRoom() { *self = nullptr; }

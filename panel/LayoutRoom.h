@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,9 +43,10 @@ inline size_t qHash(const LabelColumn &column, size_t seed = 0) {
 class LayoutRoom final : public TRoomSource {
 public:
   // fieldRoom gives the room a labelled field needs around it now; placed
-  // hears whether a room item laid a field out with its label above it.
+  // hears whether a room item laid a field out with its label above it, or
+  // none when its room item went (the field may be being freed then).
   LayoutRoom(OrvelPanel *panel, std::function<TFieldRoom(const QWidget *)> fieldRoom,
-             std::function<void(const QWidget *, bool)> placed);
+             std::function<void(const QWidget *, std::optional<bool>)> placed);
   ~LayoutRoom();
   LayoutRoom(const LayoutRoom &) = delete;
   LayoutRoom &operator=(const LayoutRoom &) = delete;
@@ -52,6 +54,7 @@ public:
   // The room a field needs: the band's while it is labelled, else none.
   TFieldRoom RoomOf(const QWidget *field) const override;
   void Placed(const QWidget *field, bool wrapped) override { placed(field, wrapped); }
+  void Released(const QWidget *field) override { placed(field, std::nullopt); }
   // Gives the labelled fields not yet given room theirs. Cheap when nothing
   // is new: it runs on every layout request and size hint.
   void update();
@@ -92,7 +95,7 @@ private:
 
   OrvelPanel *const panel;
   const std::function<TFieldRoom(const QWidget *)> fieldRoom;
-  const std::function<void(const QWidget *, bool)> placed;
+  const std::function<void(const QWidget *, std::optional<bool>)> placed;
   // What the room items ask; cleared when the panel goes, as its layouts
   // (and any item the program moved elsewhere) may outlive it.
   const std::shared_ptr<TRoomSource *> self = std::make_shared<TRoomSource *>(this);

@@ -110,6 +110,8 @@ public:
   // The style as drawn: under right-to-left, left and right swap (the
   // alignment's only when it is not absolute).
   Style drawnStyle() const;
+  // The same at the depth of hintLabelWidth.
+  Style mirroredStyle() const;
   // The style child's label is drawn in: above it when its row wraps, else
   // on the panel's side at its column's depth.
   Style drawnStyleOf(const QWidget *child) const;
@@ -121,8 +123,9 @@ public:
   // with WrapAllRows, those whose room item wrapped them with WrapLongRows.
   bool wrapsOf(const QWidget *child) const;
   bool besideOf(const QWidget *child) const { return beside() && !wrapsOf(child); }
-  // A room item laid child out with its label above it, or beside it.
-  void placed(const QWidget *child, bool above);
+  // A room item laid child out with its label above it, or beside it, or
+  // none when the item went.
+  void placed(const QWidget *child, std::optional<bool> above);
   // The label band of child were it at geometry.
   QRect bandAt(const QWidget *child, const QRect &geometry) const;
   // Whether the bands lie beside the children (else above or below them).
@@ -144,8 +147,12 @@ public:
   TFieldRoom fieldRoom(const QWidget *child) const;
   TRoom roomIn(const Style &drawn, const QWidget *child) const;
   // Labels have lines, mnemonics (underlined as the style shows them) and,
-  // in bands of a fixed depth, an ellipsis where they are too long.
+  // in bands of a fixed depth, an ellipsis where they are too long, or with
+  // word wrap on, more lines.
   TextOptions textOptions() const;
+  // Where labels wrap with word wrap on: the band's text room for a fixed
+  // depth, else a natural width, never less than the least depth gives.
+  int wrapWidth() const;
   // The depth of the bands: hintLabelWidth, or at least what the widest
   // label beside the children (the tallest above or below them) needs; of
   // all twin panels, the largest.
@@ -211,6 +218,7 @@ public:
   OrvelPanel *const q;
   bool hintAsLabel = false;
   bool autoWidth = true;
+  bool wordWrap = false;
   OrvelPanel::RowWrapPolicy wrapPolicy = OrvelPanel::DontWrapRows;
   // The fields whose room item last laid them out with the label above.
   QSet<const QWidget *> wrapped;
@@ -237,7 +245,7 @@ public:
   LabelNames names{q};
   THintRepaints repaints;
   LayoutRoom room{q, [this](const QWidget *child) { return fieldRoom(child); },
-                  [this](const QWidget *child, bool above) { placed(child, above); }};
+                  [this](const QWidget *child, std::optional<bool> above) { placed(child, above); }};
   std::shared_ptr<TwinPanels> twins;
 
   ~OrvelPanelPrivate() {
@@ -353,6 +361,15 @@ void OrvelPanel::setHintLabelAutoWidth(bool on) {
   d->sizes.clear();
   d->labelsChanged();
   Q_EMIT hintLabelAutoWidthChanged(on);
+}
+
+bool OrvelPanel::hintLabelWordWrap() const { return d->wordWrap; }
+
+void OrvelPanel::setHintLabelWordWrap(bool on) {
+  if (!store(d->wordWrap, on)) return;
+  d->sizes.clear();
+  d->labelsChanged();
+  Q_EMIT hintLabelWordWrapChanged(on);
 }
 
 OrvelPanel::RowWrapPolicy OrvelPanel::rowWrapPolicy() const { return d->wrapPolicy; }
@@ -577,8 +594,13 @@ void OrvelPanelPrivate::containerPainted(QWidget *container, QPaintEvent *event)
 }
 
 Style OrvelPanelPrivate::drawnStyle() const {
-  Style drawn = style;
+  Style drawn = mirroredStyle();
   drawn.depth = int16_t(depth());
+  return drawn;
+}
+
+Style OrvelPanelPrivate::mirroredStyle() const {
+  Style drawn = style;
   if (q->layoutDirection() == Qt::RightToLeft) {
     drawn.side = mirrored(drawn.side);
     if (!(shown & Qt::AlignAbsolute)) drawn.horizontal = mirrored(drawn.horizontal);
@@ -611,11 +633,16 @@ bool OrvelPanelPrivate::wrapsOf(const QWidget *child) const {
 }
 
 // The band is painted again where the label was and where it goes; the
-// field's move, which follows, paints it where the field comes to lie.
-void OrvelPanelPrivate::placed(const QWidget *child, bool above) {
-  if (wrapped.contains(child) == above) return;
+// field's move, which follows, paints it where the field comes to lie. A
+// field whose item went is not looked at: it may be being freed.
+void OrvelPanelPrivate::placed(const QWidget *child, std::optional<bool> above) {
+  if (!above) {
+    if (wrapped.remove(child)) q->update();
+    return;
+  }
+  if (wrapped.contains(child) == *above) return;
   repaintBand(child, child->geometry());
-  if (above)
+  if (*above)
     wrapped.insert(child);
   else
     wrapped.remove(child);
@@ -629,10 +656,15 @@ QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) con
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
   QRect place = geometry;
   // By default a label beside a field taller than one line and a half (a
-  // text edit, a list) lies level with its first line.
+  // text edit, a list) lies level with its first line; its further lines go
+  // on down the field.
   const bool across = besideOf(child);
-  if (!alignment && across && place.height() > lineFieldHeight() * 3 / 2) place.setHeight(lineFieldHeight());
-  return grownAcross(place, across, sizes.sizeOf(child, textOptions()));
+  const QSize text = sizes.sizeOf(child, textOptions());
+  if (!alignment && across && place.height() > lineFieldHeight() * 3 / 2) {
+    const int further = std::max(0, text.height() - q->fontMetrics().height());
+    place.setHeight(std::min(geometry.height(), lineFieldHeight() + further));
+  }
+  return grownAcross(place, across, text);
 }
 
 // Only the bands a change touches are painted again: where the label was and
@@ -672,8 +704,19 @@ TextOptions OrvelPanelPrivate::textOptions() const {
   TextOptions options;
   options.lines = options.mnemonics = true;
   options.underline = q->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, q);
-  options.elide = !autoWidth;
+  options.elide = !autoWidth && !wordWrap;
+  if (wordWrap) options.wrapWidth = std::max(0, wrapWidth());
   return options;
+}
+
+int OrvelPanelPrivate::wrapWidth() const {
+  const int room = textRoom(mirroredStyle(), 0);
+  if (!autoWidth && beside()) return room;
+  // What a word-wrapped QLabel takes for a text longer than a line: half of
+  // 80 average characters. A band wider than every wrapped line draws them
+  // as they were measured.
+  const int natural = q->fontMetrics().averageCharWidth() * 40;
+  return beside() ? std::max(natural, room) : natural;
 }
 
 int OrvelPanelPrivate::depth() const {

@@ -69,6 +69,8 @@ class ORVEL_PANEL_EXPORT OrvelPanel : public QFrame {
   Q_PROPERTY(TextEffect hintLabelEffect READ hintLabelEffect WRITE setHintLabelEffect NOTIFY hintLabelEffectChanged)
   Q_PROPERTY(bool hintLabelAutoWidth READ hintLabelAutoWidth WRITE setHintLabelAutoWidth NOTIFY
                  hintLabelAutoWidthChanged)
+  Q_PROPERTY(bool hintLabelWordWrap READ hintLabelWordWrap WRITE setHintLabelWordWrap NOTIFY
+                 hintLabelWordWrapChanged)
   Q_PROPERTY(RowWrapPolicy rowWrapPolicy READ rowWrapPolicy WRITE setRowWrapPolicy NOTIFY rowWrapPolicyChanged)
 
 public:
@@ -189,10 +191,34 @@ public:
    * below them, the tallest), never less than hintLabelWidth, and follow the
    * labels' texts, the font and the style. When off, the bands are
    * hintLabelWidth deep and a label too long for its band is elided at its
-   * end. Default: \c true.
+   * end (or wraps, with hintLabelWordWrap on). Default: \c true.
    */
   /// The value of the hintLabelAutoWidth property.
   bool hintLabelAutoWidth() const;
+
+  /**
+   * \property OrvelPanel::hintLabelWordWrap
+   * \brief Whether long labels wrap at word boundaries inside their bands.
+   *
+   * When on, a label too long for its band goes on over more lines, broken
+   * where words allow (and inside a word too long for a line of its own), and
+   * its row grows to hold them: beside the fields, the layout gives the row
+   * the label's height; above or below them, the field its width. No label is
+   * elided while wrapping is on.
+   *
+   * Beside the fields, with hintLabelAutoWidth off, labels wrap to the band
+   * of hintLabelWidth; with it on, they wrap at 40 average characters of the
+   * panel's font (as a word-wrapped QLabel sizes a long text) or at
+   * hintLabelWidth when that is wider, and the bands fit the widest line, so
+   * a long translated label no longer sets the panel's least width by its
+   * one-line width. Above or below the fields labels wrap at 40 average
+   * characters; with hintLabelAutoWidth off the band keeps its depth of
+   * hintLabelWidth, and lines beyond it are cut. Line breaks in a label start
+   * new lines either way; a text of more than 4096 characters is not wrapped.
+   * Default: \c false.
+   */
+  /// The value of the hintLabelWordWrap property.
+  bool hintLabelWordWrap() const;
 
   /**
    * \property OrvelPanel::rowWrapPolicy
@@ -269,6 +295,8 @@ public Q_SLOTS:
   void setHintLabelEffect(OrvelPanel::TextEffect effect);
   /// Sets the hintLabelAutoWidth property to \a on.
   void setHintLabelAutoWidth(bool on);
+  /// Sets the hintLabelWordWrap property to \a on.
+  void setHintLabelWordWrap(bool on);
   /// Sets the rowWrapPolicy property to \a policy.
   void setRowWrapPolicy(OrvelPanel::RowWrapPolicy policy);
 
@@ -287,6 +315,8 @@ Q_SIGNALS:
   void hintLabelEffectChanged(OrvelPanel::TextEffect effect);
   /// The hintLabelAutoWidth property changed to \a on.
   void hintLabelAutoWidthChanged(bool on);
+  /// The hintLabelWordWrap property changed to \a on.
+  void hintLabelWordWrapChanged(bool on);
   /// The rowWrapPolicy property changed to \a policy.
   void rowWrapPolicyChanged(OrvelPanel::RowWrapPolicy policy);
 

@@ -32,6 +32,10 @@ QRect Shrunk(const QRect &Rect, const QMargins &Room) {
 TRoomItem::TRoomItem(std::shared_ptr<TRoomSource *> Source, QLayoutItem *Field)
     : QLayoutItem(Field->alignment()), FSource(std::move(Source)), FField(Field) {}
 
+TRoomItem::~TRoomItem() {
+  if (TRoomSource *Source = *FSource; Source && FField->widget()) Source->Released(FField->widget());
+}
+
 QSize TRoomItem::sizeHint() const {
   const QSize Hint = Grown(FField->sizeHint(), Room());
   return Room().Wrapped ? Hint.expandedTo(minimumSize()) : Hint;

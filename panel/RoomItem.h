@@ -35,11 +35,13 @@ struct TFieldRoom : TRoom {
 };
 
 // What a room item asks: the room a field needs around it now; and what it
-// tells: whether it laid the field out with its label above (wrapped).
+// tells: whether it laid the field out with its label above (wrapped), and
+// that it lays the field out no more (Field may be being freed by then).
 class TRoomSource {
 public:
   virtual TFieldRoom RoomOf(const QWidget *Field) const = 0;
   virtual void Placed(const QWidget *Field, bool Wrapped) = 0;
+  virtual void Released(const QWidget *Field) = 0;
 
 protected:
   ~TRoomSource() = default;
@@ -66,6 +68,9 @@ public:
   // Source is shared with the panel, which clears it when it goes: its
   // layouts, and any item the program moved elsewhere, may outlive it.
   TRoomItem(std::shared_ptr<TRoomSource *> Source, QLayoutItem *Field);
+  ~TRoomItem() override;
+  TRoomItem(const TRoomItem &) = delete;
+  TRoomItem &operator=(const TRoomItem &) = delete;
 
   QSize sizeHint() const override;
   QSize minimumSize() const override;

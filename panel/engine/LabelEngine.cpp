@@ -76,6 +76,15 @@ int textFlags(const TextOptions &options) {
   return flags;
 }
 
+// The text as a pass lays it out: with its line breaks where it wraps, and
+// no narrower than its widest line's exact width then.
+TextPainter::Wrapped laidOutText(const TextPainter &painter, const QString &text, const TextOptions &options) {
+  return options.wrapWidth > 0 ? painter.wrappedText(text, options.wrapWidth, options.mnemonics)
+                               : TextPainter::Wrapped{text, 0};
+}
+
+QSize widened(const QSize &extent, int least) { return {std::max(extent.width(), least), extent.height()}; }
+
 }  // namespace
 
 Placement placeLabel16(const Style &style, int16_t cl, int16_t ct, int16_t cw, int16_t ch, int16_t tw, int16_t th) {
@@ -150,8 +159,12 @@ QString withoutMnemonics(const QString &text) {
   return heard;
 }
 
-QSize labelExtent(const TextPainter &painter, const QString &text, const TextOptions &options) {
-  return needsLayout(painter, text, options) ? painter.textExtent(text, textFlags(options)) : painter.textExtent(text);
+QSize labelExtent(const TextPainter &painter, const QString &label, const TextOptions &options) {
+  const TextPainter::Wrapped shown = laidOutText(painter, label, options);
+  const QString &text = shown.text;
+  return widened(needsLayout(painter, text, options) ? painter.textExtent(text, textFlags(options))
+                                                     : painter.textExtent(text),
+                 shown.widest);
 }
 
 LabelPass::LabelPass(TextPainter &text, const Style &style, const Inks &inks)
@@ -180,11 +193,13 @@ bool LabelPass::shows(int left, int top, int width, int height) const {
   return exposed.intersects(QRect(topLeft, bottomRight));
 }
 
-void LabelPass::label(int left, int top, int width, int height, const QString &text) {
+void LabelPass::label(int left, int top, int width, int height, const QString &label) {
+  const TextPainter::Wrapped shown = laidOutText(painter, label, textOptions);
+  const QString &text = shown.text;
   if (needsLayout(painter, text, textOptions) ||
       (textOptions.elide && painter.textWidth(text) > textRoom(style, width)))
-    return laidOutLabel(left, top, width, height, text);
-  const QSize extent = painter.textExtent(text);
+    return laidOutLabel(left, top, width, height, text, shown.widest);
+  const QSize extent = widened(painter.textExtent(text), shown.widest);
   const Placement p = placeLabel(style, left, top, width, height, extent.width(), extent.height());
   const QRect band = toQRect(p.left, p.top, p.right, p.bottom);
   copies(p.x0, p.y0, [&](int x, int y, const QColor &ink, const std::optional<QColor> &fill) {
@@ -192,7 +207,7 @@ void LabelPass::label(int left, int top, int width, int height, const QString &t
   });
 }
 
-void LabelPass::laidOutLabel(int left, int top, int width, int height, const QString &text) {
+void LabelPass::laidOutLabel(int left, int top, int width, int height, const QString &text, int least) {
   const int flags = textFlags(textOptions);
   QString shown = text;
   if (textOptions.elide) {
@@ -201,7 +216,7 @@ void LabelPass::laidOutLabel(int left, int top, int width, int height, const QSt
     for (QString &line : lines) line = painter.elidedText(line, room);
     shown = lines.join(QLatin1Char('\n'));
   }
-  const QSize extent = painter.textExtent(shown, flags);
+  const QSize extent = widened(painter.textExtent(shown, flags), least);
   const Placement p = placeLabel(style, left, top, width, height, extent.width(), extent.height());
   const QRect band = toQRect(p.left, p.top, p.right, p.bottom);
   // The block is as wide as its widest line: the others align inside it as

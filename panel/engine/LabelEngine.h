@@ -84,10 +84,14 @@ struct TextOptions {
   bool mnemonics = false;  // '&' marks the next character as a mnemonic, "&&" is one '&'
   bool underline = false;  // the marked character is underlined
   bool elide = false;      // a line too long for its band ends in "…"
+  // Above 0, a line wider than this breaks at word boundaries (inside a word
+  // wider than it), so every line fits: breaks found once per text and width.
+  int wrapWidth = 0;
+  friend bool operator==(const TextOptions &, const TextOptions &) = default;
 };
 
-// The size of a label's text as a pass with these options draws it (before
-// any eliding): its widest line across, all its lines down.
+// The size of a label's text as a pass with these options draws it (wrapped,
+// before any eliding): its widest line across, all its lines down.
 QSize labelExtent(const TextPainter &text, const QString &label, const TextOptions &options);
 
 // The colours a label is drawn in: the text, the effects' light and shade
@@ -126,8 +130,8 @@ public:
 
 private:
   // A label whose text needs more than one plain line: its lines, mnemonics
-  // or an ellipsis.
-  void laidOutLabel(int left, int top, int width, int height, const QString &text);
+  // or an ellipsis; least is the width it takes at least (see labelExtent).
+  void laidOutLabel(int left, int top, int width, int height, const QString &text, int least);
   // Draws the effect's copies in their inks, each by draw(x, y, ink, fill) at
   // its offset from the text origin.
   template <class Draw>

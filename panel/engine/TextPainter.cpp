@@ -7,9 +7,12 @@
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace OrvelEngine {
 
@@ -255,6 +258,69 @@ TextPainter::Marks TextPainter::marks(const QString &text) const {
   return {text.contains(QLatin1Char('\n')), text.contains(QLatin1Char('&'))};
 }
 
+TextPainter::Wrapped TextPainter::wrappedText(const QString &text, int width, bool mnemonics) const {
+  // No label is that long: laid out again on every paint, it would stall
+  // them all.
+  if (text.size() > longTextSize) return {text, 0};
+  metrics();  // a new font or device forgets what was wrapped before
+  TextEntry *entry = findText(text);
+  if (entry && entry->wrap && entry->wrap->width == width && entry->wrap->mnemonics == mnemonics)
+    return entry->wrap->wrapped;
+  QStringList lines = text.split(QLatin1Char('\n'));
+  Wrapped result;
+  bool broken = false;
+  for (QString &line : lines) {
+    Wrapped paragraph = wrappedParagraph(line, width, mnemonics);
+    broken = broken || paragraph.text != line;
+    result.widest = std::max(result.widest, paragraph.widest);
+    line = std::move(paragraph.text);
+  }
+  result.text = broken ? lines.join(QLatin1Char('\n')) : text;
+  const bool had = entry;
+  if (makeRoom(widthCost(result.text) + (had ? 0 : widthCost(text)), !had)) {
+    entry = findText(text);  // gone if making room emptied the cache
+    if (!entry) {
+      if (had) bytes += widthCost(text);
+      entry = addText(text);
+    }
+    entry->wrap = WrapEntry{width, mnemonics, result};
+  }
+  return result;
+}
+
+TextPainter::Wrapped TextPainter::wrappedParagraph(const QString &paragraph, int width, bool mnemonics) const {
+  // Laid out as it shows (the marks left out), each shown character knowing
+  // where it came from, so the breaks go back into the marked text.
+  QString shown;
+  QList<qsizetype> from;
+  shown.reserve(paragraph.size());
+  from.reserve(paragraph.size() + 1);
+  for (qsizetype i = 0; i < paragraph.size(); ++i) {
+    const qsizetype start = i;
+    if (mnemonics && paragraph[i] == QLatin1Char('&') && ++i == paragraph.size()) break;
+    shown += paragraph[i];
+    from << start;
+  }
+  from << paragraph.size();
+  QTextLayout layout(shown, current, bound ? bound->device() : nullptr);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  qreal widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    widest = std::max(widest, line.naturalTextWidth());
+    const qsizetype start = line.textStart(), end = start + line.textLength();
+    QString piece = paragraph.mid(from[start], from[end] - from[start]);
+    while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);  // the spaces at the break
+    lines << piece;
+  }
+  layout.endLayout();
+  return {lines.size() <= 1 ? paragraph : lines.join(QLatin1Char('\n')), int(std::ceil(widest))};
+}
+
 QString TextPainter::elidedText(const QString &text, int width) const {
   return metrics().elidedText(text, Qt::ElideRight, width, Qt::TextShowMnemonic);
 }
@@ -273,8 +339,13 @@ void TextPainter::drawText(const QRect &rect, const QRect &block, const QString 
   if (!bound || !rectVisible(rect)) return;
   clipped(rect, fill, [&] {
     useTextPen(pen);
-    // Placed by its top-left as the single-line texts are; rect clips.
+    // Placed by its top-left as the single-line texts are; rect clips. The
+    // lines run in the text's own direction, as a single line does, whatever
+    // the painter was begun on (a widget, or a render of it).
+    const Qt::LayoutDirection direction = bound->layoutDirection();
+    bound->setLayoutDirection(Qt::LayoutDirectionAuto);
     bound->drawText(QRectF(block).translated(0, layoutShift), flags | Qt::TextDontClip, text);
+    bound->setLayoutDirection(direction);
   });
 }
 

@@ -59,6 +59,19 @@ public:
     bool lineBreak = false, ampersand = false;
   };
   Marks marks(const QString &text) const;
+  // A text wrapped: with a line break wherever a line would be wider than
+  // the width asked (greedy, at word boundaries, inside a word wider than
+  // that), the spaces at each break dropped; the same string when nothing
+  // breaks. widest is its widest line rounded up, so that Qt wraps it to the
+  // same lines in any width from there to the width asked.
+  struct Wrapped {
+    QString text;
+    int widest = 0;
+  };
+  // text wrapped at width; '&' marks take no room when mnemonics.
+  // Remembered with the text. A text of thousands of characters (a tool tip
+  // of a megabyte) stays as it is.
+  Wrapped wrappedText(const QString &text, int width, bool mnemonics) const;
   // One line cut to width with "…" at its end, mnemonic marks kept.
   QString elidedText(const QString &text, int width) const;
 
@@ -113,10 +126,18 @@ private:
   LongText *longTextPart(const QString &text, qreal left, qreal right) const;
   // What is remembered of one text: its width once measured (-1 until then)
   // and its layout once drawn.
+  struct WrapEntry {
+    int width;
+    bool mnemonics;
+    Wrapped wrapped;
+  };
   struct TextEntry {
     int width = -1;
     std::optional<QStaticText> layout;
+    std::optional<WrapEntry> wrap;  // as wrappedText last gave it
   };
+  // One paragraph of text broken into lines no wider than width.
+  Wrapped wrappedParagraph(const QString &paragraph, int width, bool mnemonics) const;
   TextEntry *findText(const QString &text) const;
   TextEntry *addText(const QString &text) const;
   // Room for cost more bytes (and one more entry if newEntry): false when that

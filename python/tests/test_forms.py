@@ -162,6 +162,7 @@ SNIPPETS = (
         (panel_property("hintLabelWidth", "number", "95"), "hintLabelWidth", 95),
         (panel_property("hintInterSpace", "number", "-3"), "hintInterSpace", -3),
         (panel_property("hintLabelAutoWidth", "bool", "false"), "hintLabelAutoWidth", False),
+        (panel_property("hintLabelWordWrap", "bool", "true"), "hintLabelWordWrap", True),
         (("", '<property name="hintLabel" stdset="0"><string>E&amp;mail:</string></property>'), "labelText",
          "E&mail:"),
         (("", '<property name="hintLabel" stdset="0"><string/></property>'), "labelText", ""),

@@ -24,6 +24,7 @@ PROPERTIES = [
     ("hintInterSpace", 2, 6, 0, None),
     ("hintLabelEffect", Effect.Normal, Effect.Float3D, Effect.InsetHeavy, -1),
     ("hintLabelAutoWidth", True, False, True, None),
+    ("hintLabelWordWrap", False, True, False, None),
     ("rowWrapPolicy", Wrap.DontWrapRows, Wrap.WrapLongRows, Wrap.WrapAllRows, 3),
 ]
 

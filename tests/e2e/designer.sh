@@ -4,15 +4,16 @@
 # End to end: Qt Designer in a private X server opens the address-form
 # example with the built plugin, the panel labels its fields in the form
 # window, those of its nested rows too, as the example program itself shows
-# them, and the form saves as it was. Designer is clicked where its
-# accessibility tree says its boxes, cells and menu items are, and waited on
-# by what it shows (window titles, cells, focus), never at fixed places or
-# after fixed sleeps. With an output
-# folder the two pictures are kept (designer-form.png, address-form.png).
-# Then a form with a nested row on a tab's page and a field on a stack's page
-# shows in Designer as show_form (QUiLoader with the plugin) shows it.
+# them, and the form saves as it was. Then the forms of tests/designer: one
+# with a nested row on a tab's page and a field on a stack's page, and one
+# whose two loose fields are laid out in a row in Designer, show their labels
+# in Designer as show_form (QUiLoader with the plugin) shows the same form.
+# Designer is clicked where its accessibility tree says its boxes, cells and
+# menu items are, and waited on by what it shows (window titles, cells,
+# focus), never at fixed places or after fixed sleeps. With an output folder
+# the two pictures are kept (designer-form.png, address-form.png).
 #   designer.sh <designer> <plugin folder holding designer/> <example .ui> <example program>
-#               <pages .ui> <show_form> [output folder]
+#               <folder of Pages.ui and LooseFields.ui> <show_form> [output folder]
 # Skipped (code 77) when Designer, the X tools, the AT-SPI tools or PyQt6
 # (which labels.py reads the pictures with) are missing.
 set -uo pipefail
@@ -20,7 +21,7 @@ DESIGNER=$1
 PLUGINS=$2
 FORM=$3
 EXAMPLE=$4
-PAGES=$5
+FORMS=$5
 SHOW_FORM=$6
 OUT=${7:-}
 export E2E_SCREEN=1280x800x24
@@ -53,15 +54,39 @@ click_on() {
 
 FORM_TITLE='Address - AddressForm.ui'
 
-# Opens $1 in Designer and grabs its window into $2 once painted and settled,
-# and where the form's fields are in it into $2.fields.
-designer_shot() {
+# Opens $1 in Designer; sets WINDOW once Designer's window is painted.
+open_designer() {
   QT_PLUGIN_PATH="$PLUGINS" "$DESIGNER" "$1" >"$E2E_TMP/designer.log" 2>&1 &
   ORVEL_PID=$!
-  local window
-  window=$(find_window 'Qt Designer') || fail "Designer showed no window: $(cat "$E2E_TMP/designer.log")"
-  xdotool windowsize "$window" 1280 800
-  wait_until 10 painted "$window" || fail "Designer's window was never painted"
+  WINDOW=$(find_window 'Qt Designer') || fail "Designer showed no window: $(cat "$E2E_TMP/designer.log")"
+  xdotool windowsize "$WINDOW" 1280 800
+  wait_until 10 painted "$WINDOW" || fail "Designer's window was never painted"
+}
+
+# Grabs Designer's window into $1 once settled, and where the fields of the
+# form window titled $FORM_TITLE are in it into $1.fields.
+shoot_designer() {
+  local rest
+  rest=$(ask role 'status bar') || fail "Designer shows no status bar"
+  xdotool mousemove $rest
+  FORM_WINDOW=$(ask form "$FORM_TITLE") || fail "Designer shows no form window titled '$FORM_TITLE'"
+  settle "$WINDOW" || fail "Designer's window did not settle"
+  grab "$WINDOW" "$1" || fail "could not grab Designer's window"
+  ask fields "$FORM_TITLE" >"$1.fields" || fail "Designer's form window shows no fields"
+}
+
+# Ends the program started last.
+end_program() {
+  kill "$ORVEL_PID" 2>/dev/null
+  wait "$ORVEL_PID" 2>/dev/null
+  ORVEL_PID=""
+}
+
+# Opens $1 in Designer and grabs its window into $2 once painted and settled,
+# and where the form's fields are in it into $2.fields; with $3, saves the
+# form as $3 and edits a tool tip.
+designer_shot() {
+  open_designer "$1"
   # The widget box shows the panel's own group; the panel, chosen in the
   # object inspector, shows its own properties in the property editor.
   click_on filter 'Widget Box'
@@ -72,20 +97,12 @@ designer_shot() {
   xdotool type --delay 20 'hint'
   ask cell 'Property Editor' hintAsLabel >/dev/null || fail "the property editor lists no hintAsLabel for the panel"
   click_on cell 'Object Inspector' panel  # and no text cursor blinks
-  local rest
-  rest=$(ask role 'status bar') || fail "Designer shows no status bar"
-  xdotool mousemove $rest
-  FORM_WINDOW=$(ask form "$FORM_TITLE") || fail "Designer shows no form window titled '$FORM_TITLE'"
-  settle "$window" || fail "Designer's window did not settle"
-  grab "$window" "$2" || fail "could not grab Designer's window"
-  ask fields "$FORM_TITLE" >"$2.fields" || fail "Designer's form window shows no fields"
+  shoot_designer "$2"
   if [ -n "${3:-}" ]; then
-    save_as "$window" "$3"
-    retitle_name "$window"
+    save_as "$WINDOW" "$3"
+    retitle_name "$WINDOW"
   fi
-  kill "$ORVEL_PID" 2>/dev/null
-  wait "$ORVEL_PID" 2>/dev/null
-  ORVEL_PID=""
+  end_program
 }
 
 # Saves the form in window $1 as $2 through File, Save As.
@@ -133,9 +150,7 @@ program_shot() {
   settle "$window" || fail "the window $title did not settle"
   grab "$window" "$shot" || fail "could not grab the window $title"
   ask fields "$title" "$app" >"$shot.fields" || fail "the window $title shows no fields"
-  kill "$ORVEL_PID" 2>/dev/null
-  wait "$ORVEL_PID" 2>/dev/null
-  ORVEL_PID=""
+  end_program
 }
 
 # Whether Designer's grab $1 shows every label as the program's grab $2 does,
@@ -157,9 +172,9 @@ settle() {
   return 1
 }
 
-# The same form with its tool tips taken out: the panel and its room stay,
-# only the labels go, so the two grabs differ exactly by the labels.
-# Both under the same file name, which Designer shows in the form's title.
+# The same form with its tool tips taken out: the labels that come from
+# them go, with the room they had, and the panel stays. Both under the same
+# file name, which Designer shows in the form's title.
 mkdir -p "$E2E_TMP/labelled" "$E2E_TMP/untipped"
 cp "$FORM" "$E2E_TMP/labelled/AddressForm.ui"
 perl -0pe 's{<property name="toolTip">\s*<string>[^<]*</string>\s*</property>\s*}{}g' "$FORM" \
@@ -189,10 +204,34 @@ same_labels "$E2E_TMP/labelled.png" "$E2E_TMP/address.png" ||
 # Designer holds the pages of tab and stacked widgets in widgets of its own
 # too, and a nested row on a page in one more.
 FORM_TITLE='Pages - Pages.ui'
-designer_shot "$PAGES" "$E2E_TMP/pages-designer.png"
-program_shot Pages show_form "$E2E_TMP/pages.png" "$SHOW_FORM" "$PAGES"
+designer_shot "$FORMS/Pages.ui" "$E2E_TMP/pages-designer.png"
+program_shot Pages show_form "$E2E_TMP/pages.png" "$SHOW_FORM" "$FORMS/Pages.ui"
 same_labels "$E2E_TMP/pages-designer.png" "$E2E_TMP/pages.png" ||
   fail "Designer's form window does not label the fields on pages as QUiLoader's form does"
+
+# Two loose fields on a panel, chosen in the object inspector and laid out in
+# a row: Designer moves them, labelled already, into a widget it makes for the
+# new layout, where the panel labels them as the saved form shows them.
+FORM_TITLE='Loose - LooseFields.ui'
+open_designer "$FORMS/LooseFields.ui"
+click_on cell 'Object Inspector' first
+point=$(ask cell 'Object Inspector' second) || fail "Designer shows no cell 'second'"
+xdotool mousemove $point keydown ctrl click 1 keyup ctrl
+xdotool key ctrl+1  # Form, Lay Out Horizontally
+ask cell 'Object Inspector' horizontalLayout >/dev/null || fail "Designer laid the two fields out in no row"
+click_on cell 'Object Inspector' panel
+loose=$(ask fields "$FORM_TITLE") || fail "Designer's form window shows no fields"
+xdotool key ctrl+2  # Form, Lay Out Vertically
+fields_moved() { [ "$(ask fields "$FORM_TITLE")" != "$loose" ]; }
+wait_until 10 fields_moved || fail "Designer did not move the row into a layout of the panel"
+shoot_designer "$E2E_TMP/row-designer.png"
+save_as "$WINDOW" "$E2E_TMP/row.ui"
+end_program
+grep -q QVBoxLayout "$E2E_TMP/row.ui" && grep -q QHBoxLayout "$E2E_TMP/row.ui" ||
+  fail "the form saved after the fields were laid out has no row in the panel's layout"
+program_shot Loose show_form "$E2E_TMP/row.png" "$SHOW_FORM" "$E2E_TMP/row.ui"
+same_labels "$E2E_TMP/row-designer.png" "$E2E_TMP/row.png" ||
+  fail "Designer's form window does not label a row laid out in it as QUiLoader's form does"
 
 if [ -n "$OUT" ]; then
   mkdir -p "$OUT"

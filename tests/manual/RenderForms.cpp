@@ -12,6 +12,7 @@
 // twins     two panels, one above the other, that share one label column
 // grid      a settings form of two columns, each as deep as its own labels
 // narrow    one form twice, wide and at its least width, its long rows wrapped
+// wrap      long translated labels wrapped at word boundaries, their rows grown
 // Style, palette and font are pinned so the images do not depend on the desktop.
 #include <OrvelPanel/OrvelPanel.h>
 #include "ui_AddressForm.h"
@@ -160,6 +161,23 @@ bool SaveGrid(const QDir &Directory) {
   return Save(&Panel, Directory, "grid");
 }
 
+// A print form in German whose long labels wrap (hintLabelWordWrap): the
+// band stays narrow and each row is as tall as its label's lines.
+bool SaveWrapped(const QDir &Directory) {
+  OrvelPanel Panel;
+  Panel.setFrameShape(QFrame::StyledPanel);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelWordWrap(true);
+  auto *Layout = new QVBoxLayout(&Panel);
+  Layout->addWidget(Field<QLineEdit>("&Drucker:"));
+  Layout->addWidget(Field<QSpinBox>("Anzahl der &Exemplare, die auf jedem Blatt Papier beidseitig gedruckt werden sollen:"));
+  Layout->addWidget(Field<QSpinBox>("&Seiten pro Blatt:"));
+  auto *Volume = Field<QSlider>("&Lautstärke der Warntöne beim Heften:");
+  Volume->setOrientation(Qt::Horizontal);
+  Layout->addWidget(Volume);
+  return Save(&Panel, Directory, "wrap");
+}
+
 // The same form in two framed panels that wrap long rows: one as wide as
 // its labels beside the fields need, one at its least width, where the
 // labels lie above their fields.
@@ -200,6 +218,6 @@ int main(int argc, char **argv) {
   const bool Saved = SaveAddressForm(Directory, "nested", false) && SaveLongLabel(Directory, "long", true) &&
                      SaveLongLabel(Directory, "elided", false) && SaveMnemonic(Directory) &&
                      SaveAddressForm(Directory, "rtl", true) && SaveGroup(Directory) && SaveTwins(Directory) &&
-                     SaveGrid(Directory) && SaveNarrow(Directory);
+                     SaveGrid(Directory) && SaveNarrow(Directory) && SaveWrapped(Directory);
   return Saved ? 0 : 1;
 }

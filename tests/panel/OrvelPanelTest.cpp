@@ -41,6 +41,7 @@ TEST(QtPanelProperties, NewPanelHoldsTheDefaults) {
   EXPECT_EQ(Panel.hintInterSpace(), 2);
   EXPECT_EQ(Panel.hintLabelEffect(), OrvelPanel::Normal);
   EXPECT_TRUE(Panel.hintLabelAutoWidth());
+  EXPECT_FALSE(Panel.hintLabelWordWrap());
   EXPECT_EQ(Panel.rowWrapPolicy(), OrvelPanel::DontWrapRows);
 }
 
@@ -89,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TWriteCase{"EffectPastTheLast", "hintLabelEffect", 9, int(OrvelPanel::Normal)},
                       TWriteCase{"EffectLowByteInRange", "hintLabelEffect", 256 + 3, int(OrvelPanel::Normal)},
                       TWriteCase{"AutoWidthOff", "hintLabelAutoWidth", false, 0},
+                      TWriteCase{"WordWrapOn", "hintLabelWordWrap", true, 1},
                       TWriteCase{"WrapLongRows", "rowWrapPolicy", QVariant::fromValue(OrvelPanel::WrapLongRows),
                                  int(OrvelPanel::WrapLongRows)},
                       TWriteCase{"WrapAllRowsByNumber", "rowWrapPolicy", 2, int(OrvelPanel::WrapAllRows)},

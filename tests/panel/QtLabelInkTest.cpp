@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
@@ -69,18 +71,22 @@ QRgb BackgroundIn(const QImage &Image, const QRect &Area) {
 }
 
 // The ink of a label's text drawn alone in Font, as a QLabel would draw it
-// (mnemonic marks hidden, lines broken and aligned as Alignment says).
-QSize InkAlone(const QString &Text, const QFont &Font, Qt::Alignment Alignment) {
+// (mnemonic marks hidden, lines broken and aligned as Alignment says, and
+// with Wrap above 0, wrapped by WrapFlags to lines that wide).
+QSize InkAlone(const QString &Text, const QFont &Font, Qt::Alignment Alignment, int Wrap = 0,
+               int WrapFlags = Qt::TextWordWrap) {
   const QFontMetrics Metrics(Font);
-  const int Flags = Qt::TextHideMnemonic | int(Alignment & Qt::AlignHorizontal_Mask);
-  const QRect Room = Metrics.boundingRect(QRect(0, 0, 4000, 4000), Flags, Text);
-  QImage Image(Room.size() + QSize(20, 20), QImage::Format_RGB32);
+  const int Flags = Qt::TextHideMnemonic | int(Alignment & Qt::AlignHorizontal_Mask) | (Wrap > 0 ? WrapFlags : 0);
+  const QRect Room = Metrics.boundingRect(QRect(0, 0, Wrap > 0 ? Wrap : 4000, 4000), Flags, Text);
+  const QSize Box(Wrap > 0 ? std::max(Wrap, Room.right() + 1) : Room.width(), Room.height());
+  QImage Image(Box + QSize(20, 20), QImage::Format_RGB32);
   Image.fill(Qt::white);
   {
     QPainter Painter(&Image);
     Painter.setFont(Font);
     Painter.setPen(Qt::black);
-    Painter.drawText(QRect(QPoint(10, 10), Room.size()), Flags, Text);
+    Painter.setLayoutDirection(Qt::LayoutDirectionAuto);  // the text's own, as a QLabel's
+    Painter.drawText(QRect(QPoint(10, 10), Box), Flags, Text);
   }
   return InkIn(Image, Image.rect(), QColor(Qt::white).rgb()).size();
 }
@@ -90,10 +96,29 @@ QRect InPanel(const OrvelPanel *Panel, const QWidget *Field) {
   return QRect(Field->mapTo(Panel, QPoint(0, 0)), Field->size());
 }
 
+// Where the panel says a label wraps: beside its field at the band's text
+// room (the band less the inter-space at either end, or only at the field's
+// when the text aligns towards it), above or below it (also where its row
+// wraps) at 40 average characters (or the band's width, if narrower); 0
+// while labels do not wrap.
+int WrapOf(const OrvelPanel *Panel, const QWidget *Field, const QRect &Band) {
+  if (!Panel->hintLabelWordWrap()) return 0;
+  const OrvelPanel::LabelPosition Side = Panel->hintLabelPosition();
+  const QRect Place = InPanel(Panel, Field);
+  if (Band.bottom() < Place.top() || Band.top() > Place.bottom())
+    return std::min(Band.width(), Panel->fontMetrics().averageCharWidth() * 40);
+  const Qt::Alignment Shown = QStyle::visualAlignment(Panel->layoutDirection(), Panel->hintLabelAlignment());
+  const bool RightOfField = (Side == OrvelPanel::Right) != (Panel->layoutDirection() == Qt::RightToLeft);
+  const bool Towards = RightOfField ? bool(Shown & Qt::AlignLeft) : bool(Shown & Qt::AlignRight);
+  return Band.width() - std::max(0, Panel->hintInterSpace()) * (Towards ? 1 : 2);
+}
+
 // Each labelled field's label shows whole: the ink in its band is as large as
-// its text drawn alone; the band lies inside the panel and meets no shown
-// field and no other band.
-void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where) {
+// its text drawn alone (wrapped by WrapFlags where the panel wraps it, and as
+// much wider as Slack allows); the band lies inside the panel and meets no
+// shown field and no other band.
+void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, const std::string &Where,
+                       int WrapFlags = Qt::TextWordWrap, int Slack = 0) {
   for (int I = 0; I < 3; ++I) QCoreApplication::processEvents();
   const QImage Image = Grab(Panel);
   const QList<QWidget *> Fields = Panel->findChildren<QWidget *>();
@@ -103,10 +128,13 @@ void ExpectLabelsWhole(OrvelPanel *Panel, const QList<QWidget *> &Labelled, cons
     const std::string Name = Label.toStdString() + " " + Where + ", band " + Text(Band);
     ASSERT_TRUE(Panel->isLabelled(Field)) << Name;
     EXPECT_TRUE(Panel->contentsRect().contains(Band)) << Name << " in " << Text(Panel->contentsRect());
-    const QSize Alone = InkAlone(Label, Panel->font(), Panel->hintLabelAlignment());
+    // Lines align as the panel shows them, mirrored under right-to-left.
+    const Qt::Alignment Shown =
+        QStyle::visualAlignment(Panel->layoutDirection(), Panel->hintLabelAlignment()) | Qt::AlignAbsolute;
+    const QSize Alone = InkAlone(Label, Panel->font(), Shown, WrapOf(Panel, Field, Band), WrapFlags);
     const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
     // Glyphs at another place within a pixel may spread their ink a pixel further.
-    EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 && std::abs(Ink.height() - Alone.height()) <= 1)
+    EXPECT_TRUE(std::abs(Ink.width() - Alone.width()) <= 1 + Slack && std::abs(Ink.height() - Alone.height()) <= 1)
         << Name << ": ink " << Text(Ink) << ", alone " << Alone.width() << "x" << Alone.height();
     // Beside its field the text keeps the inter-space from it (a glyph may
     // reach a pixel past its advance).
@@ -256,28 +284,42 @@ const TInkCase InkCases[] = {
      }},
 };
 
+// Gives Panel a font Pixels high and the form Build makes, labels it and
+// shows it at its size hint; gives the labelled fields.
+QList<QWidget *> ShowForm(OrvelPanel &Panel, int Pixels, const TBuild &Build) {
+  QFont Font(QStringLiteral("DejaVu Sans"));
+  Font.setPixelSize(Pixels);
+  Panel.setFont(Font);
+  const QList<QWidget *> Fields = Build(&Panel);
+  for (QWidget *Field : Fields) Field->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
+  Panel.setHintAsLabel(true);
+  Panel.resize(Panel.sizeHint());
+  Panel.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  return Fields;
+}
+
+// The labels show whole at the size hint, the least size and twice the size
+// hint, and the screen shows what a fresh render does.
+void ExpectWholeAtEverySize(OrvelPanel &Panel, const QList<QWidget *> &Fields, int WrapFlags = Qt::TextWordWrap,
+                            int Slack = 0) {
+  ExpectLabelsWhole(&Panel, Fields, "at the size hint", WrapFlags, Slack);
+  ExpectShownAsRendered(&Panel);
+  Panel.resize(Panel.minimumSizeHint());
+  ExpectLabelsWhole(&Panel, Fields, "at the least size", WrapFlags, Slack);
+  Panel.resize(Panel.sizeHint() * 2);
+  ExpectLabelsWhole(&Panel, Fields, "at twice the size hint", WrapFlags, Slack);
+  ExpectShownAsRendered(&Panel);
+}
+
 class LabelInk : public ::testing::TestWithParam<std::tuple<TInkCase, int>> {};
 
 TEST_P(LabelInk, EveryLabelShowsWhole) {
   const auto &[Case, Pixels] = GetParam();
   OrvelPanel Panel;
-  QFont Font(QStringLiteral("DejaVu Sans"));
-  Font.setPixelSize(Pixels);
-  Panel.setFont(Font);
   Panel.setHintLabelPosition(Case.Position);
-  const QList<QWidget *> Fields = Case.Build(&Panel);
-  for (QWidget *Field : Fields) Field->setFocusPolicy(Qt::NoFocus);  // no blinking cursor
-  Panel.setHintAsLabel(true);
-  Panel.resize(Panel.sizeHint());
-  Panel.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
-  ExpectLabelsWhole(&Panel, Fields, "at the size hint");
-  ExpectShownAsRendered(&Panel);
-  Panel.resize(Panel.minimumSizeHint());
-  ExpectLabelsWhole(&Panel, Fields, "at the least size");
-  Panel.resize(Panel.sizeHint() * 2);
-  ExpectLabelsWhole(&Panel, Fields, "at twice the size hint");
-  ExpectShownAsRendered(&Panel);
+  const QList<QWidget *> Fields = ShowForm(Panel, Pixels, Case.Build);
+  ExpectWholeAtEverySize(Panel, Fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LabelInk, ::testing::Combine(::testing::ValuesIn(InkCases), ::testing::Values(10, 30)),
@@ -604,6 +646,14 @@ const TWrapCase WrapCases[] = {
        Grid->setRowStretch(2, 1);
        return Fields;
      }},
+    {"BoxRightOfTheFields",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setHintLabelPosition(OrvelPanel::Right);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QSpinBox>("Number of copies to print:"), Labelled<QLineEdit>("Name:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
     {"BoxRightToLeft",
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        Panel->setLayoutDirection(Qt::RightToLeft);
@@ -772,6 +822,31 @@ TEST(RowWrapPolicy, FieldsPlacedByHandAndStackedPages) {
   }
 }
 
+// A field taken out of its layout, and so placed by hand, has its label
+// beside it again.
+TEST(RowWrapPolicy, AFieldTakenOutOfItsLayoutUnwraps) {
+  QWidget Window;
+  auto *Panel = new OrvelPanel;
+  (new QVBoxLayout(&Window))->addWidget(Panel);
+  auto *Box = new QVBoxLayout(Panel);
+  QLineEdit *Taken = Labelled<QLineEdit>("Street address:");
+  QLineEdit *Stays = Labelled<QLineEdit>("Name:");
+  for (QLineEdit *Field : {Taken, Stays}) {
+    Field->setFocusPolicy(Qt::NoFocus);
+    Box->addWidget(Field);
+  }
+  Panel->setHintAsLabel(true);
+  Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+  Window.resize(1, 1);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ExpectShownAsRendered(&Window);
+  ASSERT_TRUE(LabelAbove(Panel, Taken));
+  Box->removeWidget(Taken);
+  ExpectShownAsRendered(&Window);
+  EXPECT_FALSE(LabelAbove(Panel, Taken));
+}
+
 // Labels above or below their fields stay as they are, whatever the policy.
 TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
   for (const OrvelPanel::LabelPosition Position : {OrvelPanel::Above, OrvelPanel::Below}) {
@@ -794,6 +869,229 @@ TEST(RowWrapPolicy, LeavesLabelsAboveAndBelowAlone) {
 }  // namespace
 
 namespace {
+
+// A label long enough to wrap at any font: a translation, as they come.
+const char LongLabel[] = "Anzahl der &Exemplare, die auf jedem Blatt Papier beidseitig gedruckt werden sollen:";
+
+struct TWordWrapCase {
+  const char *Name;
+  OrvelPanel::LabelPosition Position;
+  bool AutoWidth;
+  int LabelWidth;  // hintLabelWidth, the band's depth when auto width is off
+  // Builds the form; the first field has a label that must wrap.
+  TBuild Build;
+  // How the text alone wraps as the panel does: at word boundaries, or
+  // anywhere for a single word longer than a line.
+  int WrapFlags = Qt::TextWordWrap;
+  // Right-to-left lines: Qt keeps the space at each break of a line drawn
+  // alone, out on the line's aligned end; the panel drops it.
+  bool KeptSpaces = false;
+};
+void PrintTo(const TWordWrapCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+const TWordWrapCase WordWrapCases[] = {
+    {"BesideShortFieldsInABox", OrvelPanel::Left, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit(LongLabel), ShortEdit("Name:"),
+                               Slider("Lautst\xc3\xa4rke der Warnt\xc3\xb6ne beim Drucken && Heften von Seiten:"),
+                               Labelled<QCheckBox>("Beim n\xc3\xa4" "chsten Start wieder an diese Einstellungen erinnern:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
+    {"InAFixedBandOfAForm", OrvelPanel::Left, false, 120,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Form = new QFormLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>(LongLabel), Slider("Volume of the warning sounds:"),
+                               Labelled<QLineEdit>("Two lines\nof their own, the second long enough to wrap:")};
+       for (QWidget *Field : Fields) Form->addRow(Field);
+       return Fields;
+     }},
+    {"RightOfFieldsInAGrid", OrvelPanel::Right, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Grid = new QGridLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit(LongLabel), Labelled<QSpinBox>("Copies:")};
+       for (int I = 0; I < Fields.size(); ++I) Grid->addWidget(Fields[I], I, 0);
+       return Fields;
+     }},
+    {"RightToLeft", OrvelPanel::Left, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setLayoutDirection(Qt::RightToLeft);
+       auto *Form = new QFormLayout(Panel);
+       QList<QWidget *> Fields{
+           Labelled<QLineEdit>("\xd7\x9e\xd7\xa1\xd7\xa4\xd7\xa8 \xd7\x94\xd7\xa2\xd7\x95\xd7\xaa\xd7\xa7\xd7\x99\xd7\x9d "
+                               "\xd7\xa9\xd7\x99\xd7\x95\xd7\x93\xd7\xa4\xd7\xa1\xd7\x95 \xd7\xa2\xd7\x9c \xd7\x9b\xd7\x9c "
+                               "\xd7\x92\xd7\x99\xd7\x9c\xd7\x99\xd7\x95\xd7\x9f \xd7\xa0\xd7\x99\xd7\x99\xd7\xa8 \xd7\x91\xd7\xa9\xd7\xa0\xd7\x99 "
+                               "\xd7\x94\xd7\xa6\xd7\x93\xd7\x93\xd7\x99\xd7\x9d \xd7\x9b\xd7\x90\xd7\xa9\xd7\xa8 \xd7\x94\xd7\x9e\xd7\x93\xd7\xa4\xd7\xa1\xd7\xaa "
+                               "\xd7\x99\xd7\x9b\xd7\x95\xd7\x9c\xd7\x94 \xd7\x9c\xd7\xa2\xd7\xa9\xd7\x95\xd7\xaa \xd7\x96\xd7\x90\xd7\xaa:"),
+           Labelled<QLineEdit>(LongLabel)};
+       for (QWidget *Field : Fields) Form->addRow(Field);
+       return Fields;
+     },
+     Qt::TextWordWrap, true},
+    {"WrappingLongRowsToo", OrvelPanel::Left, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QLineEdit>(LongLabel), Labelled<QLineEdit>("Name:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
+    {"AboveSpinBoxesSideBySide", OrvelPanel::Above, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Row = new QHBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QSpinBox>(LongLabel), Labelled<QSpinBox>("Pages per sheet:")};
+       for (QWidget *Field : Fields) Row->addWidget(Field);
+       return Fields;
+     }},
+    {"BesideATallTextEdit", OrvelPanel::Left, true, 0,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Column = new QVBoxLayout(Panel);
+       auto *Notes = new QPlainTextEdit;
+       Notes->setToolTip(QString::fromUtf8(LongLabel));
+       Notes->setMinimumHeight(10 * Panel->fontMetrics().height());
+       QList<QWidget *> Fields{Notes, Labelled<QLineEdit>("Name:"), Labelled<QLineEdit>("Street:")};
+       Column->addWidget(Fields[1]);
+       Column->addWidget(Notes);
+       Column->addWidget(Fields[2]);
+       return Fields;
+     }},
+    {"OneWordLongerThanTheBand", OrvelPanel::Left, false, 60,
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{ShortEdit("Donaudampfschifffahrtsgesellschaftskapit\xc3\xa4n"), ShortEdit("Name:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     },
+     Qt::TextWrapAnywhere},
+};
+
+class WrappedLabelInk : public ::testing::TestWithParam<std::tuple<TWordWrapCase, int>> {};
+
+// Wrapped labels show whole where their layout puts them, at the size hint,
+// the least size and larger, their rows grown to hold every line; switching
+// wrapping off and on again on the shown window shows what a fresh render
+// does.
+TEST_P(WrappedLabelInk, EveryLineShowsWhole) {
+  const auto &[Case, Pixels] = GetParam();
+  OrvelPanel Panel;
+  Panel.setHintLabelPosition(Case.Position);
+  Panel.setHintLabelAutoWidth(Case.AutoWidth);
+  Panel.setHintLabelWidth(Case.LabelWidth * Pixels / 10);
+  Panel.setHintLabelWordWrap(true);
+  const QList<QWidget *> Fields = ShowForm(Panel, Pixels, Case.Build);
+  // The long label wrapped: narrower than its one line, two lines tall at least.
+  const QFontMetrics Metrics(Panel.font());
+  const QRect Band = Panel.labelRect(Fields[0]);
+  EXPECT_LT(Band.width(), Metrics.horizontalAdvance(Panel.labelText(Fields[0]).remove(QLatin1Char('&'))));
+  EXPECT_GE(Band.height(), 2 * Metrics.height()) << "band " << Text(Band);
+  const int Slack = Case.KeptSpaces ? Metrics.horizontalAdvance(QLatin1Char(' ')) : 0;
+  ExpectWholeAtEverySize(Panel, Fields, Case.WrapFlags, Slack);
+  Panel.setHintLabelWordWrap(false);
+  ExpectShownAsRendered(&Panel);
+  Panel.setHintLabelWordWrap(true);
+  ExpectShownAsRendered(&Panel);
+  ExpectLabelsWhole(&Panel, Fields, "wrapped again", Case.WrapFlags, Slack);
+  // Retranslated on the shown window: a longer first word.
+  QString Longer = Fields[0]->toolTip();
+  Fields[0]->setToolTip(Longer.insert(0, Longer.left(3)));
+  ExpectShownAsRendered(&Panel);
+  ExpectLabelsWhole(&Panel, Fields, "retranslated", Case.WrapFlags, Slack);
+  // A shallower band, where its depth is fixed: more lines, a taller row.
+  Panel.setHintLabelWidth(Panel.hintLabelWidth() * 3 / 4);
+  ExpectShownAsRendered(&Panel);
+  ExpectLabelsWhole(&Panel, Fields, "in a shallower band", Case.WrapFlags, Slack);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WrappedLabelInk,
+                         ::testing::Combine(::testing::ValuesIn(WordWrapCases), ::testing::Values(10, 30)),
+                         [](const auto &Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" +
+                                  std::to_string(std::get<1>(Info.param)) + "px";
+                         });
+
+// With a long label wrapped, the panel needs about the width a form layout
+// with a word-wrapped QLabel asks for, far less than the label on one line.
+TEST(WrappedLabels, LeastWidthIsNearAFormLayouts) {
+  for (const int Pixels : {10, 30}) {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(Pixels);
+    OrvelPanel Panel;
+    Panel.setFont(Font);
+    auto *Column = new QVBoxLayout(&Panel);
+    Column->addWidget(Labelled<QLineEdit>("Name:"));
+    Column->addWidget(Labelled<QLineEdit>(LongLabel));
+    Panel.setHintAsLabel(true);
+    const int OneLine = Panel.minimumSizeHint().width();
+    Panel.setHintLabelWordWrap(true);
+    const int Wrapped = Panel.minimumSizeHint().width();
+    QWidget Form;
+    Form.setFont(Font);
+    auto *Layout = new QFormLayout(&Form);
+    Layout->addRow(QStringLiteral("Name:"), new QLineEdit);
+    auto *Label = new QLabel(QString::fromUtf8(LongLabel));
+    Label->setWordWrap(true);
+    Layout->addRow(Label, new QLineEdit);
+    const std::string Where = std::to_string(Pixels) + "px: one line " + std::to_string(OneLine) + ", wrapped " +
+                              std::to_string(Wrapped) + ", the form asks " + std::to_string(Form.sizeHint().width()) +
+                              ", at least " + std::to_string(Form.minimumSizeHint().width());
+    EXPECT_LT(Wrapped, OneLine * 6 / 10) << Where;
+    EXPECT_LE(Wrapped, Form.sizeHint().width()) << Where;
+    // Wrapping off again gives the one-line width back.
+    Panel.setHintLabelWordWrap(false);
+    EXPECT_EQ(Panel.minimumSizeHint().width(), OneLine) << Where;
+  }
+}
+
+// Every effect draws its copies of all the lines: the ink is the text's
+// alone, spread as far as the copies lie apart.
+TEST(WrappedLabels, EveryEffectDrawsEveryLine) {
+  const struct {
+    OrvelPanel::TextEffect Effect;
+    QSize Spread;  // of the copies' offsets, across and down
+  } Cases[] = {{OrvelPanel::Normal, {0, 0}},      {OrvelPanel::RaisedLight, {1, 1}}, {OrvelPanel::RaisedHeavy, {2, 2}},
+               {OrvelPanel::InsetLight, {1, 1}},  {OrvelPanel::InsetHeavy, {2, 2}},  {OrvelPanel::Float3D, {2, 1}}};
+  for (const int Pixels : {10, 30}) {
+    OrvelPanel Panel;
+    Panel.setHintLabelWordWrap(true);
+    const QList<QWidget *> Fields = ShowForm(Panel, Pixels, [](OrvelPanel *P) -> QList<QWidget *> {
+      QLineEdit *Field = ShortEdit(LongLabel);
+      (new QVBoxLayout(P))->addWidget(Field);
+      return {Field};
+    });
+    const QRect Band = Panel.labelRect(Fields[0]);
+    const QSize Alone = InkAlone(Panel.labelText(Fields[0]), Panel.font(),
+                                 QStyle::visualAlignment(Panel.layoutDirection(), Panel.hintLabelAlignment()),
+                                 WrapOf(&Panel, Fields[0], Band));
+    for (const auto &Case : Cases) {
+      Panel.setHintLabelEffect(Case.Effect);
+      const QImage Image = TestSupport::OnScreen(&Panel);
+      const QRect Ink = InkIn(Image, Band, BackgroundIn(Image, Band));
+      const std::string Where = std::to_string(Pixels) + "px, effect " + std::to_string(int(Case.Effect)) + ": ink " +
+                                Text(Ink) + ", alone " + std::to_string(Alone.width()) + "x" +
+                                std::to_string(Alone.height());
+      EXPECT_LE(std::abs(Ink.width() - Alone.width() - Case.Spread.width()), 1) << Where;
+      EXPECT_LE(std::abs(Ink.height() - Alone.height() - Case.Spread.height()), 1) << Where;
+      EXPECT_GE(Ink.height(), 2 * Panel.fontMetrics().height() - Pixels / 2) << Where;
+      EXPECT_TRUE(TestSupport::SameImage(Image, Grab(&Panel))) << Where;
+    }
+  }
+}
+
+// A tool tip of a megabyte is no label to wrap: it stays one line, and the
+// panel paints it as it does with wrapping off.
+TEST(WrappedLabels, AMegabyteToolTipStaysOneLine) {
+  OrvelPanel Panel;
+  Panel.resize(300, 60);
+  Panel.setHintAsLabel(true);
+  Panel.setHintLabelAutoWidth(false);
+  Panel.setHintLabelWidth(120);
+  QLineEdit *Field = TestSupport::AddField(&Panel, QRect(130, 10, 150, 22), QString(1 << 20, QLatin1Char('w')));
+  const QImage Elided = Grab(&Panel);
+  Panel.setHintLabelWordWrap(true);
+  EXPECT_EQ(Panel.labelRect(Field).height(), Field->height());
+  EXPECT_FALSE(TestSupport::SameImage(Grab(&Panel), Elided));  // cut at the band, not elided
+}
 
 // A style that asks a form's labels to align as it is told.
 class TFormLabelStyle : public QProxyStyle {
