@@ -646,6 +646,14 @@ const TWrapCase WrapCases[] = {
        Grid->setRowStretch(2, 1);
        return Fields;
      }},
+    {"BoxRightOfTheFields",
+     [](OrvelPanel *Panel) -> QList<QWidget *> {
+       Panel->setHintLabelPosition(OrvelPanel::Right);
+       auto *Box = new QVBoxLayout(Panel);
+       QList<QWidget *> Fields{Labelled<QSpinBox>("Number of copies to print:"), Labelled<QLineEdit>("Name:")};
+       for (QWidget *Field : Fields) Box->addWidget(Field);
+       return Fields;
+     }},
     {"BoxRightToLeft",
      [](OrvelPanel *Panel) -> QList<QWidget *> {
        Panel->setLayoutDirection(Qt::RightToLeft);
