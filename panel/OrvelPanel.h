@@ -53,7 +53,8 @@ class OrvelPanelPrivate;
  * A label never shows cut: beside its field the layout gives the row at
  * least the label's height, above or below the field at least its width.
  * In a narrow window, rowWrapPolicy moves the labels above their fields, as
- * a form layout wraps its rows.
+ * a form layout wraps its rows. Long labels (a translation, say) wrap over
+ * several lines with hintLabelWordWrap, as a word-wrapped QLabel's do.
  *
  * Label texts are always plain text, never markup.
  */
