@@ -182,10 +182,12 @@ QIcon TBitBtn::Glyph() const {
     const QStyle::StandardPixmap Kind = Kinds[FKind].Glyph;
     const QIcon Standard = Style->standardIcon(Kind, nullptr, Handle());
     // A glyph in greys only (the style's close glyph is black) would vanish
-    // on a dark face: it takes the caption's colour, as a symbolic icon does.
-    // A coloured glyph keeps its colours. It is looked at in an icon of its
-    // own: the pixmaps an icon hands out depend on what it was asked before.
-    Cached = {Style, Text.rgba(), InGreys(Style->standardIcon(Kind, nullptr, Handle())) ? InColour(Standard, Text) : Standard};
+    // on a dark face: it takes the caption's colour, as a symbolic icon does,
+    // made from the pixmaps that the test asked for. A coloured glyph keeps
+    // its colours, in an icon of its own that nothing has asked yet: the
+    // pixmaps an icon hands out depend on what it was asked before.
+    Cached = {Style, Text.rgba(),
+              InGreys(Standard) ? InColour(Standard, Text) : Style->standardIcon(Kind, nullptr, Handle())};
   }
   return Cached.Icon;
 }
