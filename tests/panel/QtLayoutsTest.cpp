@@ -605,6 +605,27 @@ const TKeptCase KeptCases[] = {
          EXPECT_GT(Panel->layout()->totalHeightForWidth(200), Before);
        };
      }},
+    {"HeightForWidthWrappingLongRows", OrvelPanel::Left,
+     [](OrvelPanel *Panel) -> std::function<void()> {
+       Panel->setRowWrapPolicy(OrvelPanel::WrapLongRows);
+       auto *Column = new QVBoxLayout(Panel);
+       auto *Notes = new QLabel(QStringLiteral("A long note that wraps at the width it is given, line after line."));
+       Notes->setWordWrap(true);
+       Notes->setMinimumWidth(60);
+       Notes->setProperty("hintLabel", QStringLiteral("Notes for the courier:"));
+       Column->addWidget(Notes);
+       Column->addStretch();
+       return [=] {
+         // Wide, the label lies beside the note; at the least width, above it.
+         EXPECT_EQ(Notes->height(), Notes->heightForWidth(Notes->width()));
+         EXPECT_LT(Panel->labelRect(Notes).right(), Notes->x());
+         Panel->resize(Panel->minimumSizeHint().width(), 400);
+         LayOut(Panel);
+         EXPECT_EQ(Notes->height(), Notes->heightForWidth(Notes->width()));
+         EXPECT_GE(Notes->y() - Panel->labelRect(Notes).bottom(), Panel->hintInterSpace());
+         EXPECT_GT(Panel->layout()->totalHeightForWidth(Panel->width()), Panel->layout()->totalHeightForWidth(600));
+       };
+     }},
     {"InnerLayoutInvalidated", OrvelPanel::Left,
      [](OrvelPanel *Panel) -> std::function<void()> {
        auto *Top = new QVBoxLayout(Panel);
