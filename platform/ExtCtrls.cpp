@@ -78,7 +78,13 @@ void TCustomPanel::Paint() {
   C->Brush()->SetColor(Color());
   C->FillRect(R);
   C->Brush()->SetStyle(bsClear);
-  C->Font()->Assign(Font());
+  // The canvas keeps its font from the last paint: made again only when the
+  // panel's differs, as a Qt font made anew costs a lookup in Qt's caches.
+  TFont *Own = Font(), *Drawn = C->Font();
+  if (Drawn->Name() != Own->Name() || Drawn->Height() != Own->Height() || Drawn->Style() != Own->Style() ||
+      Drawn->Color() != Own->Color() || !(Drawn->Handle() == Own->Handle()))
+    Drawn->Assign(Own);
+  if (Caption().isEmpty()) return;
   const int FontHeight = C->TextHeight(QStringLiteral("W"));
   R.Top = ((R.Bottom + R.Top) - FontHeight) / 2;
   R.Bottom = R.Top + FontHeight;

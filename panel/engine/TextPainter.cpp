@@ -30,6 +30,8 @@ namespace {
 // a glyph, its position and the character again, and some fixed parts.
 qint64 widthCost(const QString &text) { return 64 + 2 * qint64(text.size()); }
 qint64 layoutCost(const QString &text) { return 640 + 32 * qint64(text.size()); }
+// A block's extent: its flags and size.
+constexpr qint64 blockCost = 16;
 
 // A text longer than this is measured once and only the part of it that can
 // show is laid out; a label band holds a few dozen characters.
@@ -117,6 +119,17 @@ bool TextPainter::makeRoom(qint64 cost, bool newEntry) const {
   if ((newEntry && texts.size() >= cacheLimit) || bytes + cost > limit) clearTextCache();
   bytes += cost;
   return true;
+}
+
+TextPainter::TextEntry *TextPainter::entryWithRoom(const QString &text, qint64 cost) const {
+  const bool had = findText(text);
+  if (!makeRoom(cost + (had ? 0 : widthCost(text)), !had)) return nullptr;
+  TextEntry *entry = findText(text);  // gone if making room emptied the cache
+  if (!entry) {
+    if (had) bytes += widthCost(text);
+    entry = addText(text);
+  }
+  return entry;
 }
 
 void TextPainter::clearTextCache() const {
@@ -243,13 +256,18 @@ QSize TextPainter::textExtent(const QString &text) const {
 }
 
 QSize TextPainter::textExtent(const QString &text, int flags) const {
+  metrics();  // a new font or device forgets what was measured before
+  if (const TextEntry *known = findText(text); known && known->block && known->block->flags == flags)
+    return known->block->extent;
   // Each line as wide as the single-line measure has it, so a text placed by
   // either measure lands on the same pixels.
   const bool marked = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
   const QStringList lines = flags & Qt::TextSingleLine ? QStringList{text} : text.split(QLatin1Char('\n'));
   int width = 0;
   for (const QString &line : lines) width = std::max(width, textWidth(marked ? withoutMnemonics(line) : line));
-  return {width, lines.size() == 1 ? metrics().height() : metrics().size(flags, text).height()};
+  const QSize extent(width, lines.size() == 1 ? metrics().height() : metrics().size(flags, text).height());
+  if (TextEntry *entry = entryWithRoom(text, blockCost)) entry->block = Block{flags, extent};
+  return extent;
 }
 
 TextPainter::Marks TextPainter::marks(const QString &text) const {
@@ -263,9 +281,9 @@ TextPainter::Wrapped TextPainter::wrappedText(const QString &text, int width, bo
   // them all.
   if (text.size() > longTextSize) return {text, 0};
   metrics();  // a new font or device forgets what was wrapped before
-  TextEntry *entry = findText(text);
-  if (entry && entry->wrap && entry->wrap->width == width && entry->wrap->mnemonics == mnemonics)
-    return entry->wrap->wrapped;
+  if (const TextEntry *known = findText(text);
+      known && known->wrap && known->wrap->width == width && known->wrap->mnemonics == mnemonics)
+    return known->wrap->wrapped;
   QStringList lines = text.split(QLatin1Char('\n'));
   Wrapped result;
   bool broken = false;
@@ -276,15 +294,7 @@ TextPainter::Wrapped TextPainter::wrappedText(const QString &text, int width, bo
     line = std::move(paragraph.text);
   }
   result.text = broken ? lines.join(QLatin1Char('\n')) : text;
-  const bool had = entry;
-  if (makeRoom(widthCost(result.text) + (had ? 0 : widthCost(text)), !had)) {
-    entry = findText(text);  // gone if making room emptied the cache
-    if (!entry) {
-      if (had) bytes += widthCost(text);
-      entry = addText(text);
-    }
-    entry->wrap = WrapEntry{width, mnemonics, result};
-  }
+  if (TextEntry *kept = entryWithRoom(text, widthCost(result.text))) kept->wrap = WrapEntry{width, mnemonics, result};
   return result;
 }
 
@@ -403,14 +413,7 @@ void TextPainter::drawGlyphs(int x, int y, const QString &text, const QRect &rec
   laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
   bound->drawStaticText(topLeft, laidOut);
   // Kept only once drawn: the layout is made at the first drawing.
-  const bool had = known;
-  if (!makeRoom(layoutCost(text) + (had ? 0 : widthCost(text)), !had)) return;
-  TextEntry *entry = findText(text);  // gone if making room emptied the cache
-  if (!entry) {
-    if (had) bytes += widthCost(text);
-    entry = addText(text);
-  }
-  entry->layout = laidOut;
+  if (TextEntry *entry = entryWithRoom(text, layoutCost(text))) entry->layout = laidOut;
 }
 
 }  // namespace OrvelEngine

@@ -131,15 +131,23 @@ private:
     bool mnemonics;
     Wrapped wrapped;
   };
+  struct Block {
+    int flags;
+    QSize extent;
+  };
   struct TextEntry {
     int width = -1;
     std::optional<QStaticText> layout;
     std::optional<WrapEntry> wrap;  // as wrappedText last gave it
+    std::optional<Block> block;     // as textExtent(text, flags) last gave it
   };
   // One paragraph of text broken into lines no wider than width.
   Wrapped wrappedParagraph(const QString &paragraph, int width, bool mnemonics) const;
   TextEntry *findText(const QString &text) const;
   TextEntry *addText(const QString &text) const;
+  // text's entry, made if need be, with room for cost more bytes; none when
+  // that is too big to keep.
+  TextEntry *entryWithRoom(const QString &text, qint64 cost) const;
   // Room for cost more bytes (and one more entry if newEntry): false when that
   // is too big to keep at all; otherwise the cache is emptied first if full.
   bool makeRoom(qint64 cost, bool newEntry) const;

@@ -172,28 +172,37 @@ struct CaptionCase {
 
 class CaptionPlacement : public ::testing::TestWithParam<CaptionCase> {};
 
+// Each paint draws in the font the panel has then: painted first in another
+// face, then in another colour only, the caption follows both changes.
 TEST_P(CaptionPlacement, CentredVerticallyPlacedByAlignment) {
   TPanel Panel(nullptr);
   Panel.SetBounds(0, 0, 120, 31);
   Panel.SetBevelOuter(bvNone);
   Panel.SetCaption(QStringLiteral("Caption <b>"));
   Panel.SetAlignment(GetParam().Alignment);
+  Panel.Font()->SetName(QStringLiteral("DejaVu Serif"));
+  TestSupport::Grab(Panel.Handle());
   Panel.Font()->SetName(QStringLiteral("Liberation Sans"));
-  Panel.Font()->SetColor(clNavy);
 
-  QImage Expected = ComposeBase(120, 31, bvNone, 0, bvNone, 1, ToQColor(clBtnFace));
-  QPainter P(&Expected);
-  const QFont &F = Panel.Font()->Handle();
-  const QFontMetrics M(F, &Expected);
-  const int W = M.horizontalAdvance(Panel.Caption());
-  const int X = GetParam().Alignment == taLeftJustify ? 0 : GetParam().Alignment == taRightJustify ? 120 - W : (120 - W) / 2;
-  const int Top = (31 - M.height()) / 2;
-  P.setClipRect(0, Top, 120, M.height());
-  P.setFont(F);
-  P.setPen(ToQColor(clNavy));
-  P.drawText(QPoint(X, Top + M.ascent()), Panel.Caption());
-  P.end();
-  EXPECT_EQ(TestSupport::Grab(Panel.Handle()), Expected);
+  const auto Expected = [&](TColor Color) {
+    QImage Image = ComposeBase(120, 31, bvNone, 0, bvNone, 1, ToQColor(clBtnFace));
+    QPainter P(&Image);
+    const QFont &F = Panel.Font()->Handle();
+    const QFontMetrics M(F, &Image);
+    const int W = M.horizontalAdvance(Panel.Caption());
+    const int X = GetParam().Alignment == taLeftJustify ? 0 : GetParam().Alignment == taRightJustify ? 120 - W : (120 - W) / 2;
+    const int Top = (31 - M.height()) / 2;
+    P.setClipRect(0, Top, 120, M.height());
+    P.setFont(F);
+    P.setPen(ToQColor(Color));
+    P.drawText(QPoint(X, Top + M.ascent()), Panel.Caption());
+    P.end();
+    return Image;
+  };
+  for (TColor Color : {clNavy, clMaroon}) {
+    Panel.Font()->SetColor(Color);
+    EXPECT_EQ(TestSupport::Grab(Panel.Handle()), Expected(Color)) << Color;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelBase, CaptionPlacement,
