@@ -94,7 +94,9 @@ designer_shot() {
   ask cell 'Widget Box' 'Orvel Panel' >/dev/null || fail "the widget box has no group 'Orvel Panel'"
   click_on cell 'Object Inspector' panel
   click_on filter 'Property Editor'
-  xdotool type --delay 20 'hint'
+  xdotool type --delay 20 'rowWrap'
+  ask cell 'Property Editor' rowWrapPolicy >/dev/null || fail "the property editor lists no rowWrapPolicy for the panel"
+  xdotool key ctrl+a type --delay 20 'hint'
   ask cell 'Property Editor' hintAsLabel >/dev/null || fail "the property editor lists no hintAsLabel for the panel"
   click_on cell 'Object Inspector' panel  # and no text cursor blinks
   shoot_designer "$2"
