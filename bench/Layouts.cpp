@@ -32,6 +32,19 @@ QString LabelText(int Field) {
       .arg(Field, 5, 10, QLatin1Char('0'));
 }
 
+// Where the panel puts a label TextWidth pixels wide beside Field.
+TLabelPlacement PlaceLabel(const TFieldPlan &Plan, const QRect &Field, int TextWidth) {
+  const QFontMetrics Metrics(Plan.Font);
+  return PlaceHintLabel({int16_t(Field.left()), int16_t(Field.top()), int16_t(Field.width()), int16_t(Field.height()),
+                         int16_t(TextWidth), int16_t(Metrics.height()), int16_t(Plan.LabelWidth), 2, tpLeft, tvCenter,
+                         thRight});
+}
+
+// Top-left of the laid-out text, on the whole-pixel baseline the panel uses.
+QPointF TextOrigin(const TLabelPlacement &P, const QFontMetrics &Metrics, const QFontMetricsF &Exact) {
+  return QPointF(P.X0, P.Y0 + Metrics.ascent() - Exact.ascent());
+}
+
 }  // namespace
 
 TFieldPlan PlanFields(int N, int RowsPerColumn) {
@@ -66,15 +79,17 @@ TFieldPlan PlanFields(int N, int RowsPerColumn) {
   for (int I = 0; I < N; ++I) {
     const QRect Field = First.translated(I / RowsPerColumn * ColumnPitch, I % RowsPerColumn * RowPitch);
     Plan.Fields << Field;
-    const TLabelPlacement P = PlaceHintLabel(
-        {int16_t(Field.left()), int16_t(Field.top()), int16_t(Field.width()), int16_t(Field.height()),
-         int16_t(Metrics.horizontalAdvance(Plan.Labels[I])), int16_t(Metrics.height()), int16_t(Plan.LabelWidth),
-         2, tpLeft, tvCenter, thRight});
+    const TLabelPlacement P = PlaceLabel(Plan, Field, Metrics.horizontalAdvance(Plan.Labels[I]));
     Plan.Bands << QRect(P.L, P.T, P.R - P.L, P.B - P.T);
-    // Top-left of the laid-out text, on the whole-pixel baseline the panel uses.
-    Plan.TextOrigins << QPointF(P.X0, P.Y0 + Metrics.ascent() - Exact.ascent());
+    Plan.TextOrigins << TextOrigin(P, Metrics, Exact);
   }
   return Plan;
+}
+
+QPointF LabelOrigin(const TFieldPlan &Plan, int I, const QString &Text) {
+  const QFontMetrics Metrics(Plan.Font);
+  return TextOrigin(PlaceLabel(Plan, Plan.Fields[I], Metrics.horizontalAdvance(Text)), Metrics,
+                    QFontMetricsF(Plan.Font));
 }
 
 TOrvelPanel *BuildPanel(const TFieldPlan &Plan) {
@@ -138,13 +153,15 @@ QList<QRect> FormFields(const QWidget *Form) {
   return Fields;
 }
 
-QStaticText PrepareLabel(const TFieldPlan &Plan, int I) {
-  QStaticText Text(Plan.Labels[I]);
+QStaticText PrepareLabel(const TFieldPlan &Plan, const QString &Label) {
+  QStaticText Text(Label);
   Text.setTextFormat(Qt::PlainText);
   Text.setPerformanceHint(QStaticText::AggressiveCaching);
   Text.prepare(QTransform(), Plan.Font);
   return Text;
 }
+
+QStaticText PrepareLabel(const TFieldPlan &Plan, int I) { return PrepareLabel(Plan, Plan.Labels[I]); }
 
 std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan) {
   std::vector<QStaticText> Texts;

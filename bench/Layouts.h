@@ -59,6 +59,9 @@ QList<QRect> FormFields(const QWidget *Form);
 // (QStaticText, in the panel's font), and at each paint its band filled and the
 // text drawn at the panel's text origin, clipped to the band.
 std::vector<QStaticText> PrepareLabels(const TFieldPlan &Plan);
-// The same for label I alone.
+// The same for label I alone, or for other text in the plan's font.
 QStaticText PrepareLabel(const TFieldPlan &Plan, int I);
+QStaticText PrepareLabel(const TFieldPlan &Plan, const QString &Label);
+// Where field I's label would start if it said Text: the panel right-aligns it.
+QPointF LabelOrigin(const TFieldPlan &Plan, int I, const QString &Text);
 void PaintLabelFloor(QPainter &Painter, const TFieldPlan &Plan, const std::vector<QStaticText> &Texts);

@@ -52,10 +52,10 @@ public:
   virtual void Add(int I) = 0;
   // The last field there is, taken away.
   virtual void RemoveLast() = 0;
+  // Field I's label made to say Text.
+  virtual void Relabel(int I, const QString &Text) = 0;
   // Frees the widget and all in it.
   virtual void Free() { delete Widget(); }
-  // The control face's panel, for the label actions.
-  virtual TOrvelPanel *Panel() { return nullptr; }
 };
 
 // Fields on a plain widget or an OrvelPanel, placed by hand or by a box or
@@ -87,6 +87,7 @@ public:
     delete FEdits.back();
     FEdits.pop_back();
   }
+  void Relabel(int I, const QString &Text) override { FEdits[size_t(I)]->setToolTip(Text); }
 
 protected:
   const TFieldPlan &FPlan;
@@ -110,11 +111,19 @@ OrvelPanel *LabellingPanel(const TFieldPlan &Plan) {
 // found from the plan's rows without looking at the others.
 class TLabelFloor : public QWidget {
 public:
-  explicit TLabelFloor(const TFieldPlan &Plan) : FPlan(Plan), FTexts(size_t(Plan.Labels.size())) {}
+  explicit TLabelFloor(const TFieldPlan &Plan)
+      : FPlan(Plan), FTexts(size_t(Plan.Labels.size())), FOrigins(Plan.TextOrigins) {}
   // Field I's label is painted from now on, as are those before it.
   void Show(int I) {
     FTexts[size_t(I)] = PrepareLabel(FPlan, I);
     Shown = I + 1;
+    update(FPlan.Bands[I]);
+  }
+  // Field I's label says Text now: laid out again, placed as the panel
+  // places it, and its band painted again.
+  void Relabel(int I, const QString &Text) {
+    FTexts[size_t(I)] = PrepareLabel(FPlan, Text);
+    FOrigins[I] = LabelOrigin(FPlan, I, Text);
     update(FPlan.Bands[I]);
   }
   int Shown = 0;  // the labels of fields 0 to Shown - 1 are painted
@@ -136,13 +145,14 @@ protected:
         if (I >= Shown || !FPlan.Bands[I].intersects(Area)) continue;
         Painter.setClipRect(FPlan.Bands[I]);
         Painter.fillRect(FPlan.Bands[I], FPlan.BandColor);
-        Painter.drawStaticText(FPlan.TextOrigins[I], FTexts[size_t(I)]);
+        Painter.drawStaticText(FOrigins[I], FTexts[size_t(I)]);
       }
   }
 
 private:
   const TFieldPlan &FPlan;
   std::vector<QStaticText> FTexts;
+  QList<QPointF> FOrigins;  // the plan's, until a label says something else
 };
 
 class TFloorFields : public TQtFields {
@@ -156,6 +166,10 @@ public:
     TQtFields::RemoveLast();
     FFloor->Shown = int(FEdits.size());
     FFloor->update(FPlan.Bands[FFloor->Shown]);
+  }
+  void Relabel(int I, const QString &Text) override {
+    TQtFields::Relabel(I, Text);
+    FFloor->Relabel(I, Text);
   }
 
 private:
@@ -171,7 +185,6 @@ public:
     FPanel->SetHintLabelWidth(qint16(Plan.LabelWidth));
   }
   QWidget *Widget() override { return FPanel->Handle(); }
-  TOrvelPanel *Panel() override { return FPanel; }
   void Add(int I) override {
     // Put in its place before it shows on the panel.
     auto *Edit = new TEdit(FPanel);
@@ -185,6 +198,7 @@ public:
     delete FEdits.back();
     FEdits.pop_back();
   }
+  void Relabel(int I, const QString &Text) override { FEdits[size_t(I)]->SetHint(Text); }
   void Free() override { delete FPanel; }  // and its widget with it
 
 private:
@@ -208,13 +222,19 @@ public:
     auto *Edit = new QLineEdit(FForm);
     Label->setBuddy(Edit);
     FLayout->addRow(Label, Edit);
+    FLabels.push_back(Label);
   }
-  void RemoveLast() override { FLayout->removeRow(FLayout->rowCount() - 1); }
+  void RemoveLast() override {
+    FLayout->removeRow(FLayout->rowCount() - 1);
+    FLabels.pop_back();
+  }
+  void Relabel(int I, const QString &Text) override { FLabels[size_t(I)]->setText(Text); }
 
 private:
   const TFieldPlan &FPlan;
   QWidget *const FForm;
   QFormLayout *const FLayout;
+  std::vector<QLabel *> FLabels;
 };
 
 struct TKind {
@@ -299,14 +319,7 @@ public:
   void Scroll(bool Odd) { FArea.verticalScrollBar()->setValue(Odd ? FArea.verticalScrollBar()->singleStep() : 0); }
 
 private:
-  void SetLabel(const QString &Text) {
-    if (TOrvelPanel *Panel = FContent->Panel())
-      Panel->Controls(Acted)->SetHint(Text);
-    else if (QLabel *Label = Labels().value(Acted))
-      Label->setText(Text);
-    else
-      Edit()->setToolTip(Text);
-  }
+  void SetLabel(const QString &Text) { FContent->Relabel(Acted, Text); }
   void PaintLabel(int Chars) {
     QLineEdit *Field = Edit();
     if (FLabelChars != Chars) {
@@ -324,7 +337,6 @@ private:
     if (!FEdit) FEdit = FContent->Widget()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly).value(Acted);
     return FEdit;
   }
-  QList<QLabel *> Labels() const { return FContent->Widget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly); }
 
   const TFieldPlan &FPlan;
   QScrollArea FArea;

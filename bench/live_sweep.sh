@@ -3,20 +3,21 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Callgrind's instruction counts of every live action on every kind, one
 # process each, JOBS at a time, into DIR/ACTION.KIND.N.log (see Cases.h):
-#   bench/live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS]
+#   bench/live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS] [ACTIONS]
 # Adding and removing fields one at a time in a layout cost N^2 on every
 # kind (bare fields' too): those run at N = 300 only.
 set -euo pipefail
-BUILD=${1:?usage: live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS]}
-DIR=${2:?usage: live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS]}
+BUILD=${1:?usage: live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS] [ACTIONS]}
+DIR=${2:?usage: live_sweep.sh BUILD DIR [JOBS] [COUNTS] [KINDS] [ACTIONS]}
 JOBS=${3:-6}
 COUNTS=${4:-300 3000 10000}
 KINDS=${5:-panel qtpanel qtbox qtgrid form floor bare barebox baregrid}
+ACTIONS=${6:-add remove resize hide tooltip type scroll show close label1k label1m}
 mkdir -p "$DIR"
 BENCH=$(cd "$BUILD" && pwd)/bench/orvel_bench
 for n in $COUNTS; do
   for kind in $KINDS; do
-    for action in add remove resize hide tooltip type scroll show close label1k label1m; do
+    for action in $ACTIONS; do
       case $kind:$action in
         panel:resize|qtpanel:resize|floor:resize|bare:resize) continue ;;
         form:label1*|floor:label1*|bare:label1*|barebox:label1*|baregrid:label1*) continue ;;

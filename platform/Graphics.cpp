@@ -162,14 +162,7 @@ void TFont::Assign(const QFont &Source) {
 const QFont &TFont::Handle() const {
   if (!FHandleValid) {
     InstallFaceSubstitutes();
-    // An old face is asked for by the fonts that stand for it, the ones Qt's
-    // substitution would try: Qt works out the fallbacks and engines of each
-    // family name it is asked for, and would do that again for every old name.
-    QFont F;
-    if (const QStringList Standing = QFont::substitutes(FName); Standing.isEmpty())
-      F.setFamily(FName);
-    else
-      F.setFamilies(Standing);
+    QFont F(FName);
     // Any height a form may hold, INT_MIN too, gives a pixel size Qt can draw.
     F.setPixelSize(int(std::clamp<qint64>(std::abs(qint64(FHeight)), 1, MaxPixelSize)));
     F.setBold(FStyle.testFlag(fsBold));

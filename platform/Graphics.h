@@ -158,8 +158,7 @@ public:
   /// Takes a Qt font as it stands (a widget's own, say): Handle() is then that
   /// font, and Name, Height and Style describe it.
   void Assign(const QFont &Source);
-  /// The Qt font this one draws with; old face names map to fonts the desktop
-  /// has, and the Qt font names them in its families (Name keeps the old one).
+  /// The Qt font this one draws with; old face names map to fonts the desktop has.
   const QFont &Handle() const;
 
 Q_SIGNALS:
