@@ -23,10 +23,12 @@ void invalidateAll(QLayout *layout) {
   layout->invalidate();
   for (int i = 0; i < layout->count(); ++i) {
     QLayoutItem *item = layout->itemAt(i);
-    if (QLayout *inner = item->layout())
+    if (QLayout *inner = item->layout()) {
       invalidateAll(inner);
-    else
-      item->invalidate();
+      continue;
+    }
+    if (auto *room = dynamic_cast<TRoomItem *>(item)) room->RoomChanged();
+    item->invalidate();
   }
 }
 

@@ -315,7 +315,9 @@ bool OrvelPanelPrivate::alignmentChanged() {
   if (!store(shown, now)) return false;
   style.horizontal = horizontalOf(now);
   style.vertical = verticalOf(now);
-  q->update();
+  // A label aligned towards its field or away from it keeps one inter-space
+  // or two: the depth, and the room, may change.
+  labelsChanged();
   return true;
 }
 

@@ -74,10 +74,7 @@ QSizePolicy::ControlTypes TRoomItem::controlTypes() const { return FField->contr
 
 QWidget *TRoomItem::widget() const { return FField->widget(); }
 
-void TRoomItem::invalidate() {
-  FRoom.reset();
-  FField->invalidate();
-}
+void TRoomItem::invalidate() { FField->invalidate(); }
 
 QRect TRoomItem::geometry() const { return FRect; }
 
@@ -100,10 +97,10 @@ void TRoomItem::setGeometry(const QRect &Rect) {
 }
 
 const TFieldRoom &TRoomItem::Room() const {
-  if (!FRoom) {
-    const TRoomSource *Source = *FSource;
-    FRoom = Source ? Source->RoomOf(FField->widget()) : TFieldRoom();
-  }
+  const TRoomSource *Source = *FSource;
+  // After the panel went, no room is kept for it.
+  if (!Source) FRoom.reset();
+  if (!FRoom) FRoom = Source ? Source->RoomOf(FField->widget()) : TFieldRoom();
   return *FRoom;
 }
 

@@ -81,9 +81,13 @@ public:
   int heightForWidth(int Width) const override;
   QSizePolicy::ControlTypes controlTypes() const override;
   QWidget *widget() const override;
+  // Keeps the room: a layout invalidates its items as a field hides, shows
+  // or moves, which changes no field's room.
   void invalidate() override;
   QRect geometry() const override;
   void setGeometry(const QRect &Rect) override;
+  // The panel's room changed: the next pass asks for it again.
+  void RoomChanged() { FRoom.reset(); }
 
 private:
   const TFieldRoom &Room() const;
@@ -93,8 +97,9 @@ private:
 
   const std::shared_ptr<TRoomSource *> FSource;
   const std::unique_ptr<QLayoutItem> FField;
-  // The room as a layout pass first asked it, kept until the layout or the
-  // panel invalidates the item (a pass asks it of each item four times).
+  // The room as a layout pass first asked it, kept until the panel's room
+  // changes (a pass asks it of each item four times, and a field hidden
+  // makes its layout pass over every item again).
   mutable std::optional<TFieldRoom> FRoom;
   QRect FRect;
 };

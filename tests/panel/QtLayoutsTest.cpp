@@ -291,6 +291,23 @@ TEST(QtLayoutRoom, RightToLeftBoxGetsRoomAcross) {
   ExpectBandsClear(&Panel, {First, Second}, "right to left");
 }
 
+// A label aligned away from its field keeps an inter-space from both ends of
+// its band, one aligned towards it only from the field: the room follows the
+// alignment as it changes.
+TEST(QtLayoutRoom, RoomFollowsTheAlignment) {
+  OrvelPanel Panel;
+  auto *Box = new QVBoxLayout(&Panel);
+  Box->addWidget(Field<QLineEdit>("Field:"));
+  Panel.setHintAsLabel(true);
+  Panel.setHintInterSpace(7);
+  Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const QSize Towards = Panel.sizeHint();
+  Panel.setHintLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(Panel.sizeHint(), Towards + QSize(7, 0));
+  Panel.setHintLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(Panel.sizeHint(), Towards);
+}
+
 // The size hint asked as soon as the layouts are built, before any event
 // runs, already holds the room, for a field at any depth.
 TEST(QtLayoutRoom, SizeHintAskedAtOnceHoldsTheRoom) {
