@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Records the order in which components are freed.
@@ -62,6 +64,23 @@ TEST(Component, FreeingOneTakesItOffItsOwner) {
   delete A;
   ASSERT_EQ(Root.ComponentCount(), 1);
   EXPECT_EQ(Root.Components(0), B);
+}
+
+// Components freed one by one from anywhere leave their owner's list, and
+// the owner frees the rest, the last first, whatever order they left in.
+TEST(Component, FreeingSomeInAnyOrderLeavesTheOwnerTheRest) {
+  QStringList Log;
+  auto *Root = new TRecorder(nullptr, QStringLiteral("Root"), Log);
+  std::vector<TComponent *> C;
+  for (const char *Name : {"A", "B", "C", "D", "E", "F"}) C.push_back(new TRecorder(Root, QString::fromLatin1(Name), Log));
+  for (size_t Leaving : {2, 0, 5, 3}) delete C[Leaving];
+  EXPECT_EQ(Log, (QStringList{"C", "A", "F", "D"}));
+  ASSERT_EQ(Root->ComponentCount(), 2);
+  EXPECT_EQ(Root->Components(0), C[1]);
+  EXPECT_EQ(Root->Components(1), C[4]);
+  Log.clear();
+  delete Root;
+  EXPECT_EQ(Log, (QStringList{"Root", "E", "B"}));
 }
 
 TEST(Component, FindComponentIgnoresCaseAndEmptyNames) {
