@@ -44,6 +44,12 @@ QSize LabelSizes::sizeOf(const QWidget *child, const OrvelEngine::TextOptions &o
   return extent(panel->labelText(child), options);
 }
 
+QSize LabelSizes::shownSizeOf(const QWidget *child, const OrvelEngine::TextOptions &options) {
+  if (current(options))
+    if (const std::optional<QSize> kept = extents.of(child)) return *kept;
+  return sizeOf(child, options);
+}
+
 bool LabelSizes::current(const OrvelEngine::TextOptions &options) const {
   return valid && measuredFont == panel->font() && options == measuredOptions;
 }

@@ -37,6 +37,9 @@ public:
   bool measure(const QWidget *child, const OrvelEngine::TextOptions &options);
   // The size of child's label, kept among the others while they are known.
   QSize sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options);
+  // The same for a child whose label shows (a paint asks for each it draws):
+  // the size kept, without asking again whether it shows.
+  QSize shownSizeOf(const QWidget *child, const OrvelEngine::TextOptions &options);
   // child's size as kept, while its label shows and its text stayed.
   std::optional<QSize> kept(const QObject *child) const { return extents.of(child); }
   // child's label text changed: it is measured again when it next shows.

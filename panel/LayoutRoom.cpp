@@ -48,8 +48,9 @@ void LayoutRoom::update() {
 
 void LayoutRoom::changed() {
   wrapFields();
-  invalidateLayouts();
-  panel->updateGeometry();
+  // Without a layout the panel's size hints are none and stay so (a layout
+  // request would only have its parents lay themselves out again).
+  if (invalidateLayouts()) panel->updateGeometry();
 }
 
 template <class TVisit>
@@ -70,12 +71,15 @@ void LayoutRoom::forEachLayout(TVisit &&visit) {
   }
 }
 
-void LayoutRoom::invalidateLayouts() {
-  forEachLayout([this](QLayout *layout) {
+bool LayoutRoom::invalidateLayouts() {
+  bool any = false;
+  forEachLayout([this, &any](QLayout *layout) {
+    any = true;
     invalidateAll(layout);
     // The layout around a container keeps the container's sizes until told.
     if (QWidget *container = layout->parentWidget(); container && container != panel) container->updateGeometry();
   });
+  return any;
 }
 
 bool LayoutRoom::wrapFields() {

@@ -85,7 +85,8 @@ private:
   // in its reach (the layouts inside them are reached through these).
   template <class TVisit>
   void forEachLayout(TVisit &&visit);
-  void invalidateLayouts();
+  // Whether there was any layout.
+  bool invalidateLayouts();
   // Puts the labelled fields not yet given room into room items; true when
   // it changed any item or margin.
   bool wrapFields();

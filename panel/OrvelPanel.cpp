@@ -133,6 +133,8 @@ public:
   // Where a labelled child at geometry reaches with its band: a label taller
   // (beside) or wider (above, below) than the child reaches past it.
   QRect reachAt(const QWidget *child, const QRect &geometry) const;
+  // The same for a label of this size.
+  QRect reachAt(const QWidget *child, const QRect &geometry, const QSize &text) const;
   // The band of a child at geometry needs painting again.
   void repaintBand(const QWidget *child, const QRect &geometry);
   // Asks child's parent, on which its label lies, to paint band again.
@@ -555,9 +557,12 @@ void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit
   const Inks inks{opaque(colors.color(host->foregroundRole())), opaque(edges.light), opaque(edges.shade),
                   std::nullopt};
   const TextOptions options = textOptions();
+  // Labels differ in style only by their columns and wrapped rows.
+  const Style common = drawnStyle();
+  const bool ownStyles = beside() && ((autoWidth && room.hasColumns()) || wrapPolicy != OrvelPanel::DontWrapRows);
   // A band reaches past its child as far as the deepest column and the
   // largest label need.
-  Style deepestStyle = drawnStyle();
+  Style deepestStyle = common;
   deepestStyle.depth = int16_t(deepest());
   const std::optional<QSize> largest = sizes.largest(options);
   int reach = bandReach(deepestStyle) + (largest ? (beside() ? largest->height() : largest->width()) : 0);
@@ -571,13 +576,13 @@ void OrvelPanelPrivate::paintLabels(QWidget *host, const QRegion &region, TVisit
   Style pass;
   visit(reach, [&](const QWidget *child) {
     if (!q->isLabelled(child)) return;
-    const Style drawn = drawnStyleOf(child);
+    const Style drawn = ownStyles ? drawnStyleOf(child) : common;
     if (!labels || drawn.depth != pass.depth || drawn.side != pass.side || drawn.horizontal != pass.horizontal) {
       labels.emplace(text, drawn, inks);
       labels->setTextOptions(options);
       pass = drawn;
     }
-    const QRect r = reachAt(child, child->geometry());
+    const QRect r = reachAt(child, child->geometry(), sizes.shownSizeOf(child, options));
     if (labels->shows(r.x(), r.y(), r.width(), r.height()))
       labels->label(r.x(), r.y(), r.width(), r.height(), q->labelText(child));
   });
@@ -654,12 +659,15 @@ QRect OrvelPanelPrivate::bandAt(const QWidget *child, const QRect &geometry) con
 }
 
 QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry) const {
+  return reachAt(child, geometry, sizes.sizeOf(child, textOptions()));
+}
+
+QRect OrvelPanelPrivate::reachAt(const QWidget *child, const QRect &geometry, const QSize &text) const {
   QRect place = geometry;
   // By default a label beside a field taller than one line and a half (a
   // text edit, a list) lies level with its first line; its further lines go
   // on down the field.
   const bool across = besideOf(child);
-  const QSize text = sizes.sizeOf(child, textOptions());
   if (!alignment && across && place.height() > lineFieldHeight() * 3 / 2) {
     const int further = std::max(0, text.height() - q->fontMetrics().height());
     place.setHeight(std::min(geometry.height(), lineFieldHeight() + further));
