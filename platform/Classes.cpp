@@ -59,12 +59,7 @@ void TNotifyEvent::operator()(TObject *Sender) const {
   if (Index >= 0) Meta->method(Index).invoke(Target, Qt::DirectConnection, Q_ARG(TObject *, Sender));
 }
 
-// The owner frees what it owns from its own list, not as Qt's parent: Qt
-// finds a child that leaves its parent by searching the parent's child list
-// from the front, so freeing one of thousands of components would cost a walk
-// over all of them, and every one that comes or goes would send its owner a
-// child event that nothing here reads.
-TComponent::TComponent(TComponent *AOwner) : FOwner(AOwner) {
+TComponent::TComponent(TComponent *AOwner) : TPersistent(AOwner), FOwner(AOwner) {
   if (FOwner) FOwner->InsertComponent(this);
 }
 
@@ -104,6 +99,18 @@ TComponent *TComponent::FindComponent(const QString &AName) const {
 }
 
 void TComponent::DestroyComponents() {
+  // Qt keeps an object's children in a list that it searches from the front
+  // for each child that leaves it: owned components freed last first would
+  // cost it time quadratic in their number. Taken off from the front, every
+  // child is found at once; those that are not owned components go back on.
+  if (FComponents.size() > 1) {
+    const QObjectList All = children();
+    for (QObject *Child : All) Child->setParent(nullptr);
+    for (QObject *Child : All) {
+      const auto *Component = qobject_cast<const TComponent *>(Child);
+      if (!Component || Component->FOwner != this) Child->setParent(this);
+    }
+  }
   // A component may free others as it goes (a control frees its child
   // controls), so take from the end until nothing is left.
   while (!FComponents.empty()) delete FComponents.back();

@@ -121,9 +121,7 @@ public:
 ORVEL_PLATFORM_EXPORT bool IsValidIdent(const QString &Name);
 
 /// The base of everything a form holds. The owner frees what it owns, in
-/// reverse creation order, and keeps it in creation order meanwhile; it is
-/// not the component's QObject parent (find owned components with
-/// Components() and FindComponent(), not QObject::findChild()).
+/// reverse creation order, and keeps it in creation order meanwhile.
 class ORVEL_PLATFORM_EXPORT TComponent : public TPersistent {
   Q_OBJECT
   ///@{

@@ -35,8 +35,9 @@ TEST(Component, OwnerKeepsCreationOrderAndFreesLastFirst) {
   EXPECT_EQ(Log, (QStringList{"Root", "B", "A", "A1"}));
 }
 
-// The owner frees only what it owns: an object that is merely its Qt child
-// stays its child, and is freed with it.
+// Owned components are taken off Qt's child list before they are freed, so
+// that Qt need not search it for each: what is not an owned component stays
+// the owner's child, and is freed with it.
 TEST(Component, FreeingAllKeepsTheOwnersOtherChildren) {
   QStringList Log;
   TComponent Root(nullptr);
