@@ -41,6 +41,12 @@ std::optional<QSize> LabelExtents::of(const QObject *child) const {
   return found->extent;
 }
 
+std::optional<QSize> LabelExtents::measured(const QObject *child) const {
+  const auto found = entries.constFind(child);
+  if (found == entries.cend() || found->stale) return std::nullopt;
+  return found->extent;
+}
+
 void LabelExtents::clear() {
   entries.clear();
   widths.clear();

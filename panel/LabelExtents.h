@@ -40,6 +40,8 @@ public:
   bool remove(const QObject *child);
   // child's size as last measured, while its label shows and its text stayed.
   std::optional<QSize> of(const QObject *child) const;
+  // The same, shown or not: a hidden label's band is found where it was.
+  std::optional<QSize> measured(const QObject *child) const;
   void clear();
   // The widest and the tallest label shown (of any two children), if any shows.
   std::optional<QSize> largest() const;

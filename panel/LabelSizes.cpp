@@ -39,7 +39,7 @@ bool LabelSizes::measure(const QWidget *child, const OrvelEngine::TextOptions &o
 QSize LabelSizes::sizeOf(const QWidget *child, const OrvelEngine::TextOptions &options) {
   if (current(options)) {
     measure(child, options);
-    if (const std::optional<QSize> kept = extents.of(child)) return *kept;
+    if (const std::optional<QSize> kept = extents.measured(child)) return *kept;
   }
   return extent(panel->labelText(child), options);
 }

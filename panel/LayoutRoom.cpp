@@ -18,18 +18,23 @@ namespace {
 
 // A layout keeps its items' sizes until told, and a nested one's change
 // does not tell the layouts around it: a size hint asked before the next
-// layout pass must already hold the new room, in every room item too.
-void invalidateAll(QLayout *layout) {
-  layout->invalidate();
+// layout pass must already hold the new room, in every room item too (with
+// fields, in theirs and the layouts around them). True when an item was told.
+bool invalidateRooms(QLayout *layout, const QSet<const QWidget *> *fields) {
+  bool told = false;
   for (int i = 0; i < layout->count(); ++i) {
     QLayoutItem *item = layout->itemAt(i);
     if (QLayout *inner = item->layout()) {
-      invalidateAll(inner);
+      told = invalidateRooms(inner, fields) || told;
       continue;
     }
+    if (fields && !fields->contains(item->widget())) continue;
     if (auto *room = dynamic_cast<TRoomItem *>(item)) room->RoomChanged();
     item->invalidate();
+    told = true;
   }
+  if (told || !fields) layout->invalidate();
+  return told;
 }
 
 }  // namespace
@@ -45,14 +50,18 @@ TFieldRoom LayoutRoom::RoomOf(const QWidget *field) const {
 }
 
 void LayoutRoom::update() {
-  if (wrapFields()) invalidateLayouts();
+  if (wrapFields()) invalidateLayouts(nullptr);
 }
 
 void LayoutRoom::changed() {
   wrapFields();
   // Without a layout the panel's size hints are none and stay so (a layout
   // request would only have its parents lay themselves out again).
-  if (invalidateLayouts()) panel->updateGeometry();
+  if (invalidateLayouts(nullptr)) panel->updateGeometry();
+}
+
+void LayoutRoom::fieldsChanged(const QSet<const QWidget *> &fields) {
+  if (invalidateLayouts(&fields)) panel->updateGeometry();
 }
 
 template <class TVisit>
@@ -73,11 +82,11 @@ void LayoutRoom::forEachLayout(TVisit &&visit) {
   }
 }
 
-bool LayoutRoom::invalidateLayouts() {
+bool LayoutRoom::invalidateLayouts(const QSet<const QWidget *> *fields) {
   bool any = false;
-  forEachLayout([this, &any](QLayout *layout) {
+  forEachLayout([this, fields, &any](QLayout *layout) {
+    if (!invalidateRooms(layout, fields) && fields) return;
     any = true;
-    invalidateAll(layout);
     // The layout around a container keeps the container's sizes until told.
     if (QWidget *container = layout->parentWidget(); container && container != panel) container->updateGeometry();
   });

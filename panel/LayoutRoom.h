@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -66,6 +67,8 @@ public:
   bool hasColumns() const { return !columns.isEmpty(); }
   // The room changed: every layout on the panel asks its items' sizes again.
   void changed();
+  // Only these fields' room changed: the layouts holding them ask again.
+  void fieldsChanged(const QSet<const QWidget *> &fields);
   // A widget came to the panel, or left it: it may be a container, whose
   // layout the walks look into.
   void childAdded(QWidget *child) { containers.push_back(child); }
@@ -85,8 +88,8 @@ private:
   // in its reach (the layouts inside them are reached through these).
   template <class TVisit>
   void forEachLayout(TVisit &&visit);
-  // Whether there was any layout.
-  bool invalidateLayouts();
+  // With fields, only the layouts holding them; true when there was any.
+  bool invalidateLayouts(const QSet<const QWidget *> *fields);
   // Puts the labelled fields not yet given room into room items; true when
   // it changed any item or margin.
   bool wrapFields();

@@ -186,9 +186,10 @@ public:
   // A child's label changed. What follows costs a walk over every layout
   // item and a look at every label's size: it is done once for all the
   // children that change in one turn of the event loop, or before a size or
-  // a layout pass is asked for, whichever comes first. roomMoved: the child
-  // came to need room, or no longer does.
-  void labelsChangedSoon(bool roomMoved);
+  // a layout pass is asked for, whichever comes first. roomMoved: child came
+  // to need room, or no longer does, or another room (without child, any
+  // field may have).
+  void labelsChangedSoon(bool roomMoved, const QWidget *child = nullptr);
   // What labelsChangedSoon put off, done now: the depth follows the labels
   // (with auto width), the room the labelled fields.
   void followLabels();
@@ -241,6 +242,8 @@ public:
   int shownDepth = -1;  // the depth the room and the bands were last given for
   bool labelsPending = false;  // labelsChangedSoon has a turn of the loop to come
   bool roomStale = false;      // a labelled field came or went since
+  QSet<const QWidget *> staleRooms;  // the fields whose own room alone changed since
+  QHash<LabelColumn, int> roomWidths;  // the columns' widths the fields' rooms last followed
   QSet<const QObject *> ownLabels;  // children that have the hintLabel property
   mutable LabelSizes sizes{q};
   LabelBuddies buddies{q, [this] { recheckBuddies(); }};
@@ -844,11 +847,15 @@ void OrvelPanelPrivate::labelsChanged() {
 
 void OrvelPanelPrivate::roomChanged() {
   roomStale = false;
+  staleRooms.clear();
   room.changed();
 }
 
-void OrvelPanelPrivate::labelsChangedSoon(bool roomMoved) {
-  roomStale = roomStale || roomMoved;
+void OrvelPanelPrivate::labelsChangedSoon(bool roomMoved, const QWidget *child) {
+  if (roomMoved && child)
+    staleRooms.insert(child);
+  else
+    roomStale = roomStale || roomMoved;
   if (labelsPending) return;
   labelsPending = true;
   QMetaObject::invokeMethod(q, [this] { followLabels(); }, Qt::QueuedConnection);
@@ -865,7 +872,15 @@ void OrvelPanelPrivate::followLabels() {
       return twinsChanged();
     }
   }
-  if (roomStale) roomChanged();
+  // With the depth as it was, the fields that changed alone need other room,
+  // unless a column's depth follows them.
+  const bool columnsFollow = !staleRooms.isEmpty() && autoWidth && beside() && room.hasColumns() &&
+                             columnWidths() != roomWidths;
+  if (columnsFollow) roomWidths = columnWidths();
+  if (roomStale || columnsFollow)
+    roomChanged();
+  else if (!staleRooms.isEmpty())
+    room.fieldsChanged(std::exchange(staleRooms, {}));
 }
 
 void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
@@ -880,7 +895,7 @@ void OrvelPanelPrivate::childLabelChanged(QWidget *child) {
   }
   names.childChanged(child);
   buddies.setShortcut(child, q->isLabelled(child) ? QKeySequence::mnemonic(q->labelText(child)) : QKeySequence());
-  labelsChangedSoon(roomMoved);
+  labelsChangedSoon(roomMoved, child);
 }
 
 void OrvelPanelPrivate::recheckBuddies() {
@@ -959,7 +974,7 @@ void OrvelPanelPrivate::labelTextChanged(QWidget *child) {
   sizes.textChanged(child);
   if (!InReach(q, child)) return;
   // A taller or wider text needs a taller or wider place.
-  labelsChangedSoon(true);
+  labelsChangedSoon(true, child);
   childShownChanged(child);
 }
 
@@ -1009,4 +1024,5 @@ void OrvelPanelPrivate::childDestroyed(QWidget *child) {
   buddies.forget(child);
   room.forget(child);
   wrapped.remove(child);
+  staleRooms.remove(child);
 }
