@@ -50,6 +50,7 @@ TFieldRoom LayoutRoom::RoomOf(const QWidget *field) const {
 }
 
 void LayoutRoom::update() {
+  if (walked && *walked == layoutsPrint()) return;
   if (wrapFields()) invalidateLayouts(nullptr);
 }
 
@@ -61,6 +62,7 @@ void LayoutRoom::changed() {
 }
 
 void LayoutRoom::fieldsChanged(const QSet<const QWidget *> &fields) {
+  walked.reset();  // a field that came to show a label needs a room item
   if (invalidateLayouts(&fields)) panel->updateGeometry();
 }
 
@@ -97,7 +99,29 @@ bool LayoutRoom::wrapFields() {
   std::erase_if(marginRooms, [](const MarginRoom &room) { return !room.layout; });
   bool changed = false;
   forEachLayout([&](QLayout *layout) { changed = giveRoom(layout) || changed; });
+  walked = layoutsPrint();
   return changed;
+}
+
+namespace {
+
+quint64 printOf(const QLayout *layout) {
+  const QMargins m = layout->contentsMargins();
+  quint64 print = qHashMulti(0, layout, layout->count(), m.left(), m.top(), m.right(), m.bottom());
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem *item = layout->itemAt(i);
+    print = print * 31 + quintptr(item);
+    if (const QLayout *inner = item->layout()) print ^= printOf(inner);
+  }
+  return print;
+}
+
+}  // namespace
+
+quint64 LayoutRoom::layoutsPrint() {
+  quint64 print = 0;
+  forEachLayout([&](QLayout *layout) { print = print * 31 + printOf(layout); });
+  return print;
 }
 
 bool LayoutRoom::giveRoom(QLayout *layout, LabelColumn column) {

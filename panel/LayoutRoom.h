@@ -57,7 +57,8 @@ public:
   void Placed(const QWidget *field, bool wrapped) override { placed(field, wrapped); }
   void Released(const QWidget *field) override { placed(field, std::nullopt); }
   // Gives the labelled fields not yet given room theirs. Cheap when nothing
-  // is new: it runs on every layout request and size hint.
+  // is new: it runs on every layout request and size hint (a scroll area
+  // asks a dozen of them after each change).
   void update();
   // The column field lies in, as the last walk over the layouts found it.
   LabelColumn columnOf(const QWidget *field) const { return columns.value(field); }
@@ -71,8 +72,14 @@ public:
   void fieldsChanged(const QSet<const QWidget *> &fields);
   // A widget came to the panel, or left it: it may be a container, whose
   // layout the walks look into.
-  void childAdded(QWidget *child) { containers.push_back(child); }
-  void childRemoved(const QObject *child) { std::erase(containers, child); }
+  void childAdded(QWidget *child) {
+    containers.push_back(child);
+    walked.reset();
+  }
+  void childRemoved(const QObject *child) {
+    std::erase(containers, child);
+    walked.reset();
+  }
   // A field that is a page of a stack moved or resized: the stack gives each
   // page its whole place, whatever its margins, so the page is fitted into
   // that place less the room its band needs.
@@ -93,6 +100,11 @@ private:
   // Puts the labelled fields not yet given room into room items; true when
   // it changed any item or margin.
   bool wrapFields();
+  // What the layouts hold, as a number that changes with any item or margin
+  // that comes, goes or moves; and its value at the last walk, if the
+  // labelled fields stayed as they were since.
+  quint64 layoutsPrint();
+  std::optional<quint64> walked;
   // column: the one the layout lies in, which its first place shares.
   bool giveRoom(QLayout *layout, LabelColumn column = {});
   bool giveMarginRoom(QLayout *layout, const QMargins &room);

@@ -291,6 +291,27 @@ TEST(QtLayoutRoom, RightToLeftBoxGetsRoomAcross) {
   ExpectBandsClear(&Panel, {First, Second}, "right to left");
 }
 
+// A field the program moves to another place, asked for the size at once,
+// before any event runs: the room is that of a panel built so.
+TEST(QtLayoutRoom, FieldMovedAtOnceHasItsNewRoom) {
+  const auto Built = [](bool Moved) {
+    auto *Panel = new OrvelPanel;
+    Panel->setHintAsLabel(true);
+    auto *Grid = new QGridLayout(Panel);
+    QLineEdit *First = Field<QLineEdit>("First:"), *Second = Field<QLineEdit>("A longer label:");
+    Grid->addWidget(First, 0, 0);
+    Grid->addWidget(Second, Moved ? 1 : 0, Moved ? 0 : 1);
+    if (Moved) {
+      Panel->sizeHint();
+      Grid->removeWidget(Second);
+      Grid->addWidget(Second, 0, 1);
+    }
+    return std::unique_ptr<OrvelPanel>(Panel);
+  };
+  EXPECT_EQ(Built(true)->sizeHint(), Built(false)->sizeHint());
+  EXPECT_EQ(Built(true)->minimumSizeHint(), Built(false)->minimumSizeHint());
+}
+
 // A label aligned away from its field keeps an inter-space from both ends of
 // its band, one aligned towards it only from the field: the room follows the
 // alignment as it changes.
