@@ -481,9 +481,14 @@ bool OrvelPanel::eventFilter(QObject *watched, QEvent *event) {
   if (!watched->isWidgetType()) return QFrame::eventFilter(watched, event);
   auto *child = static_cast<QWidget *>(watched);
   const bool ours = child->parentWidget() == this || InReach(this, child);
-  // A container in the panel's reach: what it holds and its own paint.
-  if (ours && IsLabelContainer(child)) {
-    switch (event->type()) {
+  // A container in the panel's reach: what it holds and its own paint (its
+  // class asked only for these events: fields get many others).
+  const QEvent::Type type = event->type();
+  const bool containerEvent = type == QEvent::ChildAdded || type == QEvent::ChildRemoved ||
+                              type == QEvent::ChildPolished || type == QEvent::Paint ||
+                              type == QEvent::LayoutRequest;
+  if (containerEvent && ours && IsLabelContainer(child)) {
+    switch (type) {
       case QEvent::ChildAdded:
         if (QObject *added = static_cast<QChildEvent *>(event)->child(); added->isWidgetType())
           d->childAdded(static_cast<QWidget *>(added));
