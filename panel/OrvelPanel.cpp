@@ -960,8 +960,15 @@ void OrvelPanelPrivate::childMoved(QWidget *child, const QRect &old) {
     return;
   }
   repaints.Bands().Set(child, child->geometry());
-  if (q->isLabelled(child))
-    repaints.Moved(q, bandAt(child, reachAt(child, old)), bandAt(child, reachAt(child, child->geometry())));
+  if (!q->isLabelled(child)) return;
+  // One style and size for both bands: a layout pass moves every field.
+  const Style drawn = drawnStyleOf(child);
+  const QSize text = sizes.shownSizeOf(child, textOptions());
+  const auto band = [&](const QRect &geometry) {
+    const QRect r = reachAt(child, geometry, text);
+    return labelBand(drawn, r.x(), r.y(), r.width(), r.height());
+  };
+  repaints.Moved(q, band(old), band(child->geometry()));
 }
 
 void OrvelPanelPrivate::ownLabelChanged(QWidget *child) {
