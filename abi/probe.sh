@@ -62,7 +62,7 @@ if [ -n "${passes:-}" ]; then
 fi
 # The report's lines for one change run from the class or function it names
 # to what changed in it.
-if [ $rc -ne 1 ] || ! tr '\n' ' ' <<<"$out" | grep -q "$expect"; then
+if [ $rc -ne 1 ] || ! tr '\n' ' ' <<<"$out" | grep "$expect" >/dev/null; then
   echo "the ABI check did not refuse the change to $files, saying '$expect' (status $rc)" >&2
   exit 1
 fi

@@ -15,7 +15,7 @@ echo "main window: $MAIN"
 # The About box is made at start-up but stays hidden until asked for.
 window_shown About && fail "the About box showed at start-up"
 # The title names the program to the desktop: its window class.
-xprop -id "$MAIN" WM_CLASS | grep -q '"Orvel Panel Demo"' || fail "the window class is not the title: $(xprop -id "$MAIN" WM_CLASS)"
+xprop -id "$MAIN" WM_CLASS | grep '"Orvel Panel Demo"' >/dev/null || fail "the window class is not the title: $(xprop -id "$MAIN" WM_CLASS)"
 
 # "Above" on the "Label Position" page moves the labels.
 click "$MAIN" $TAB_LABEL_POSITION
@@ -32,7 +32,7 @@ echo "About box: $ABOUT"
 transient=$(xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -o '0x[0-9a-fA-F]*')
 [ -n "$transient" ] && [ "$((transient))" -eq "$MAIN" ] ||
   fail "the About box is not a transient of the main window: $(xprop -id "$ABOUT" WM_TRANSIENT_FOR)"
-xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep _NET_WM_WINDOW_TYPE_DIALOG >/dev/null ||
   fail "the About box is not a dialog window: $(xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE)"
 echo "the About box is a dialog of the main window"
 click "$ABOUT" $BUTTON_ABOUT_OK

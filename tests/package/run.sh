@@ -55,7 +55,7 @@ dpkg_waiting() {
 }
 apt_get() { apt-get -q -y -o DPkg::Lock::Timeout=300 "$@"; }
 installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
-known() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -qv 'not-installed'; }
+known() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -v 'not-installed' >/dev/null; }
 
 # The packages this test installs (its own and what apt-get pulls in for
 # them), recorded on disk before apt-get runs, so that a run killed before it
@@ -120,7 +120,7 @@ echo "== one package per shared library, each with its symbols file"
 for p in $RUNTIME $PLATFORM; do
   sonames=$(dpkg-deb --ctrl-tarfile "${DEB[$p]}" | tar -xO ./shlibs | awk '{print $1 ".so." $2}' | xargs)
   [ "$sonames" = "${p%1}.so.1" ] || fail "$p holds the libraries $sonames, not ${p%1}.so.1 alone"
-  dpkg-deb --ctrl-tarfile "${DEB[$p]}" | tar -xO ./symbols 2>/dev/null | grep -q "^${p%1}.so.1 $p #MINVER#" \
+  dpkg-deb --ctrl-tarfile "${DEB[$p]}" | tar -xO ./symbols 2>/dev/null | grep "^${p%1}.so.1 $p #MINVER#" >/dev/null \
     || fail "$p has no symbols file for ${p%1}.so.1"
 done
 for p in $RUNTIME $PLATFORM $DEV; do
@@ -145,7 +145,7 @@ plan=$(apt-get -s -o DPkg::Lock::Timeout=300 install --no-install-recommends "${
 # A package the plan upgrades was there before: it stays.
 INSTALLED=()
 for p in $(sed -n 's/^Inst \([^ ]*\) .*/\1/p' <<<"$plan"); do known "$p" || INSTALLED+=("$p"); done
-for p in "${OURS[@]}"; do printf '%s\n' "${INSTALLED[@]}" | grep -qxF "$p" || fail "apt-get would not install $p: $plan"; done
+for p in "${OURS[@]}"; do printf '%s\n' "${INSTALLED[@]}" | grep -xF "$p" >/dev/null || fail "apt-get would not install $p: $plan"; done
 mkdir -p "$STATE"
 printf '%s\n' "${INSTALLED[@]}" >"$STATE/packages"
 echo "installing: ${INSTALLED[*]}"
@@ -168,14 +168,14 @@ IFS=. read -r major minor patch <<<"$UPSTREAM"
 
 echo "== shared libraries"
 for lib in orvelpanel orvelplatform; do
-  readelf -d "$LIBDIR/lib$lib.so.1" | grep -q "(SONAME) *Library soname: \[lib$lib.so.1\]" \
+  readelf -d "$LIBDIR/lib$lib.so.1" | grep "(SONAME) *Library soname: \[lib$lib.so.1\]" >/dev/null \
     || fail "lib$lib.so.1 has no SONAME lib$lib.so.1: $(readelf -d "$LIBDIR/lib$lib.so.1" | grep SONAME)"
 done
 ORVEL_BIN=$(command -v ORVEL) || fail "ORVEL is not on PATH"
 [ "$ORVEL_BIN" = /usr/bin/ORVEL ] || fail "ORVEL found at $ORVEL_BIN, not /usr/bin/ORVEL"
 # ORVEL is built on the toolkit face, TOrvelPanel, which liborvelplatform holds.
-readelf -d "$ORVEL_BIN" | grep -q '(NEEDED) *Shared library: \[liborvelplatform.so.1\]' || fail "ORVEL does not need liborvelplatform.so.1"
-readelf -d "$ORVEL_BIN" | grep -q 'RPATH\|RUNPATH' && fail "ORVEL carries a run path: $(readelf -d "$ORVEL_BIN" | grep PATH)"
+readelf -d "$ORVEL_BIN" | grep '(NEEDED) *Shared library: \[liborvelplatform.so.1\]' >/dev/null || fail "ORVEL does not need liborvelplatform.so.1"
+readelf -d "$ORVEL_BIN" | grep 'RPATH\|RUNPATH' >/dev/null && fail "ORVEL carries a run path: $(readelf -d "$ORVEL_BIN" | grep PATH)"
 
 echo "== a CMake program against /usr"
 cmake -S "$ROOT/tests/consumer" -B "$WORK/consumer-cmake" -G Ninja >/dev/null || fail "configuring the CMake consumer failed"
@@ -191,7 +191,7 @@ echo "== a pkg-config program against /usr"
 g++ -std=c++20 -o "$WORK/consumer-pc" -I"$ROOT/tests/consumer/own" "$ROOT/tests/consumer/qt.cpp" $(pkg-config --cflags --libs orvelpanel) \
   || fail "building with pkg-config --cflags --libs orvelpanel failed"
 # /lib is /usr/lib on a merged-/usr system.
-ldd "$WORK/consumer-pc" | grep -qE "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" \
+ldd "$WORK/consumer-pc" | grep -E "liborvelpanel.so.1 => (/usr)?/lib/$MULTIARCH/liborvelpanel.so.1" >/dev/null \
   || fail "the pkg-config consumer does not load $LIBDIR/liborvelpanel.so.1: $(ldd "$WORK/consumer-pc" | grep orvel)"
 # The toolkit face's own file: TOrvelPanel lives in liborvelplatform.
 g++ -std=c++20 -o "$WORK/toolkit-consumer-pc" "$ROOT/tests/consumer/main.cpp" $(pkg-config --cflags --libs orvelplatform) \
@@ -205,7 +205,7 @@ cmake --build "$WORK/uiloader" >/dev/null || fail "building the QUiLoader check 
 "$WORK/uiloader/uiloader" || fail "QUiLoader did not build an OrvelPanel"
 
 echo "== the PyQt6 bindings from Debian's Python"
-dpkg-deb -f "${DEB[$PYTHON]}" Depends | grep -qE "(^|, )$RUNTIME \(" \
+dpkg-deb -f "${DEB[$PYTHON]}" Depends | grep -E "(^|, )$RUNTIME \(" >/dev/null \
   || fail "$PYTHON does not depend on $RUNTIME: $(dpkg-deb -f "${DEB[$PYTHON]}" Depends)"
 where=$(env -u PYTHONPATH /usr/bin/python3 -c "from OrvelPanel import OrvelPanel; import OrvelPanel as p; print(p.__file__)") \
   || fail "python3 -c 'from OrvelPanel import OrvelPanel' failed"
@@ -218,7 +218,7 @@ echo "== the reference manual where Debian keeps Qt's"
 [ "$(dpkg-deb -f "${DEB[$DOC]}" Architecture)" = all ] || fail "$DOC is not Architecture: all"
 QCH=/usr/share/qt6/doc/orvelpanel.qch
 HTML=/usr/share/doc/$DOC/html
-dpkg -L "$DOC" | grep -qxF "$QCH" || fail "$DOC does not install $QCH"
+dpkg -L "$DOC" | grep -xF "$QCH" >/dev/null || fail "$DOC does not install $QCH"
 [ "$(head -c 15 "$QCH")" = "SQLite format 3" ] || fail "$QCH is no Qt help file"
 for page in index.html classOrvelPanel.html classTOrvelPanel.html; do
   grep -q '<title>' "$HTML/$page" 2>/dev/null || fail "no HTML page $HTML/$page"
